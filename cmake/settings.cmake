@@ -1,0 +1,25 @@
+# Build settings. Each is taken from the environment variable of the same name.
+macro(build_setting name default)
+  if(DEFINED ENV{${name}})
+    set(${name} "$ENV{${name}}")
+  else()
+    set(${name} "${default}")
+  endif()
+endmacro()
+
+build_setting(GLINTPOINT_VERSION "1.0.2")
+
+# Host names. An unset host stays out of the content security policy; without a static host the
+# program cannot check for updates.
+build_setting(GLINTPOINT_STATIC_HOST "")
+build_setting(GLINTPOINT_ANALYTICS_HOST "")
+# The object-storage, release-file and asset hosts, separated by blanks.
+build_setting(GLINTPOINT_IMAGE_HOSTS "")
+
+build_setting(GLINTPOINT_SUPPORT_ADDRESS "support@glintpoint.example")
+
+# The Base64 text of a minisign public key file.
+build_setting(GLINTPOINT_UPDATER_PUBKEY "")
+
+# The AES-256 key of the built-in skins, as 64 lower-case hexadecimal digits.
+build_setting(GLINTPOINT_SKIN_KEY "2de42506c05f09fc1e071abeef64ae311ad435a061f1fb7ce4e1d5bb9906c18d")

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <base/result.h>
+#include <os/image.h>
+
+namespace os {
+
+/// An opaque copy of that part of the composed desktop, without the system pointer.
+base::Result<Image> capture_screen(PhysicalRect area);
+
+/// Waits, briefly, until the windows hidden so far have left the composed desktop.
+void wait_for_desktop_repaint();
+
+} // namespace os

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <base/result.h>
+#include <os/geometry.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace os {
+
+enum class MouseButton { Left, Right, Middle };
+
+struct Wheel {
+    /// 120 per notch, positive away from the user.
+    int delta = 0;
+    bool alt = false;
+};
+
+struct ButtonEvent {
+    MouseButton button{};
+    PhysicalPoint position;
+    /// When it happened, however late it is delivered.
+    std::chrono::steady_clock::time_point time;
+};
+
+struct MouseEvents {
+    /// Moves that follow each other faster than they are handled arrive as one.
+    std::function<void()> on_move{};
+    std::function<void(ButtonEvent)> on_press{};
+    std::function<void(ButtonEvent)> on_release{};
+};
+
+/// Sees the mouse anywhere on the desktop until it is destroyed. It never holds input back: the
+/// events are queued, and reach the handlers on the UI thread.
+class MouseWatcher {
+public:
+    static base::Result<std::unique_ptr<MouseWatcher>> create(MouseEvents events);
+    virtual ~MouseWatcher() = default;
+};
+
+/// Sees the vertical wheel, whichever program has the pointer, until it is destroyed.
+class WheelWatcher {
+public:
+    static base::Result<std::unique_ptr<WheelWatcher>> create(std::function<void(Wheel)> on_wheel);
+    virtual ~WheelWatcher() = default;
+};
+
+/// The user's limits for two presses to make a double click.
+struct DoubleClickLimits {
+    std::chrono::milliseconds time{};
+    /// The box that is centred on the first press.
+    PhysicalSize box;
+};
+
+DoubleClickLimits double_click_limits();
+
+/// Whether Esc is held now, whichever window has the keyboard.
+bool is_escape_down();
+
+} // namespace os

@@ -1,0 +1,20 @@
+import { defineConfig } from 'vitest/config';
+
+// Every test of these projects starts real programs on a private desktop of its own.
+const programs = { testTimeout: 120_000, hookTimeout: 120_000 };
+
+export default defineConfig({
+  cacheDir: 'build/vitest',
+  test: {
+    maxWorkers: 4,
+    projects: [
+      {
+        extends: 'frontend/vite.config.ts',
+        root: 'frontend',
+        test: { name: 'pages', environment: 'jsdom', include: ['src/**/*.test.ts'] },
+      },
+      { test: { name: 'desktop', include: ['tests/desktop/**/*.test.ts'], ...programs } },
+      { test: { name: 'windows', include: ['tests/windows/**/*.test.ts'], ...programs } },
+    ],
+  },
+});

@@ -43,7 +43,9 @@ need_brotli_source() {
   done
   local apt=(apt-get -qq -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/parts"
     -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work" -o "APT::Sandbox::User=$(id -un)")
-  (cd "$work" && "${apt[@]}" update && "${apt[@]}" source brotli >/dev/null)
+  local release
+  release=$(sed -n "s/^VERSION_CODENAME=//p" /etc/os-release)
+  (cd "$work" && "${apt[@]}" update && "${apt[@]}" source "brotli/$release" >/dev/null)
   mv "$work"/brotli-*/ build/sources/brotli
   rm -rf "$work"
 }

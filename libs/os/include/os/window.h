@@ -2,6 +2,7 @@
 
 #include <base/result.h>
 #include <os/geometry.h>
+#include <os/image.h>
 #include <os/input.h>
 #include <os/monitor.h>
 
@@ -103,5 +104,8 @@ public:
     virtual void start_dragging() = 0;
     virtual void start_resize_dragging(Edge edge) = 0;
 };
+
+/// The icon of the tray, of notifications and of every window made from now on.
+void set_default_window_icon(const Image& icon);
 
 } // namespace os

@@ -1,0 +1,40 @@
+#include <system_cursor/system_cursor.h>
+
+#include <gdk/gdkx.h>
+
+#include <X11/extensions/Xfixes.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <utility>
+
+namespace system_cursor {
+
+void apply_system_cursor_visibility(bool visible) {
+    // The server counts each client's requests, and undoes them when the client ends.
+    static bool is_visible = true;
+    if (std::exchange(is_visible, visible) == visible)
+        return;
+    Display* display = gdk_x11_get_default_xdisplay();
+    (visible ? XFixesShowCursor : XFixesHideCursor)(display, DefaultRootWindow(display));
+    XFlush(display);
+}
+
+base::Result<CursorInfo> cursor_info() {
+    // The server refuses to give out a shape whose owner has gone.
+    GdkDisplay* display = gdk_display_get_default();
+    gdk_x11_display_error_trap_push(display);
+    std::unique_ptr<XFixesCursorImage, decltype(&XFree)> image(
+        XFixesGetCursorImage(gdk_x11_display_get_xdisplay(display)), XFree);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (!image)
+        return base::error("cannot read the pointer's shape");
+
+    // A program hides the pointer by giving it an empty shape.
+    bool shows = std::ranges::any_of(std::span(image->pixels, image->width * image->height),
+                                     [](unsigned long pixel) { return (pixel >> 24 & 0xff) != 0; });
+    return CursorInfo{shows, image->cursor_serial, {image->x, image->y}};
+}
+
+} // namespace system_cursor

@@ -14,6 +14,14 @@ std::string to_utf8(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
+Result<std::filesystem::path> absolute_path_from_utf8(std::string_view text) {
+    auto path = path_from_utf8(text);
+    bool is_network_share = text.starts_with(R"(\\)") && path.has_root_directory();
+    if (!(path.is_absolute() || is_network_share) || text.find('\0') != std::string_view::npos)
+        return error("not an absolute path: {}", base::quoted(text));
+    return path;
+}
+
 Result<Bytes> read_file(const std::filesystem::path& path) {
     std::error_code reason;
     auto size = std::filesystem::file_size(path, reason); // Refuses folders and devices as well.

@@ -12,6 +12,9 @@ namespace base {
 std::filesystem::path path_from_utf8(std::string_view text);
 std::string to_utf8(const std::filesystem::path& path);
 
+/// For a path that comes from outside: it must not depend on the working folder.
+Result<std::filesystem::path> absolute_path_from_utf8(std::string_view text);
+
 Result<Bytes> read_file(const std::filesystem::path& path);
 
 /// "cannot <action> <path>: <reason>"

@@ -1,0 +1,30 @@
+#include "hotkey/handlers.h"
+
+#include "hotkey/groups.h"
+#include "window/countdown.h"
+#include "window/toolbar.h"
+
+namespace hotkey {
+namespace {
+
+/// The hotkeys that the native side carries out itself. All others go to the toolbar's page.
+const std::map<std::string_view, void (*)(host::App&)> native_actions{
+    {"hotkey_tool_countdown", countdown::open_countdown_window},
+};
+
+bool starts_no_tool(std::string_view name) {
+    return name == "hotkey_toolbar_toggle" || is_in(style_group, name) || is_in(drawing_group, name);
+}
+
+} // namespace
+
+void on_hotkey(host::App& app, const std::string& name) {
+    if (auto action = native_actions.find(name); action != native_actions.end())
+        action->second(app);
+    else if (starts_no_tool(name))
+        toolbar::switch_tool(app, name);
+    else
+        toolbar::start_drawing_tool(app, name);
+}
+
+} // namespace hotkey

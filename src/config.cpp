@@ -20,7 +20,8 @@ Record get(host::App& app, const std::string& key) {
 } // namespace
 
 MagnifierConfig MagnifierConfig::from_text(std::string_view text) {
-    return parse(text, Field{"size", &MagnifierConfig::size}, Field{"scale", &MagnifierConfig::scale},
+    return parse(text, Field{"size", &MagnifierConfig::size},
+                 Field{"scale", &MagnifierConfig::scale},
                  Field{"wheelShortcuts", &MagnifierConfig::wheel_shortcuts, Defaulted});
 }
 

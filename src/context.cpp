@@ -36,7 +36,8 @@ constexpr std::pair<std::string_view, std::string_view> granted_operations[] = {
      "delete_channel create_channel permission_state"},
     {"process", "exit restart"},
     {"shell", "open"},
-    {"store", "load get_store set get has delete clear reset keys values entries length reload save"},
+    {"store",
+     "load get_store set get has delete clear reset keys values entries length reload save"},
     {"updater", "check download install download_and_install"},
 };
 

@@ -12,7 +12,8 @@ base::Result<ContextMenuItem> ContextMenuItem::from_value(const host::Json& valu
 }
 
 base::Result<ContextMenuPayload> ContextMenuPayload::from_value(const host::Json& value) {
-    return host::read_record(value, "ContextMenuPayload", Field{"items", &ContextMenuPayload::items});
+    return host::read_record(value, "ContextMenuPayload",
+                             Field{"items", &ContextMenuPayload::items});
 }
 
 void open_context_menu(host::Call& call, const ContextMenuPayload& payload) {

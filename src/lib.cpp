@@ -58,7 +58,8 @@ host::Context context_from_its_thread(const BuildSettings& settings) {
     std::optional<host::Context> context;
     auto context_thread_main = [&] { base::guarded([&] { context = build_context(settings); }); };
     if (auto ran = os::run_on_thread("create context", stack_bytes, context_thread_main); !ran)
-        std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", ran.error().message.c_str());
+        std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n",
+                     ran.error().message.c_str());
     else if (!context)
         std::fputs("the generated context panicked during its creation\n", stderr);
     else
@@ -86,7 +87,7 @@ void run(const BuildSettings& settings) {
     blueprint.dispatch_command = dispatch_command;
     blueprint.states.manage<whiteboard::WhiteboardAspectState>();
     blueprint.setup = setup;
-    host::run_application(blueprint, context_from_its_thread(settings));
+    host::App::run(blueprint, context_from_its_thread(settings));
 }
 
 } // namespace pellow_desktop_lib

@@ -55,14 +55,10 @@ os::Menu build_menu(std::string_view language) {
     };
     const os::MenuItem separator{.is_separator = true};
     return {
-        item("settings", "settings"),
-        separator,
-        item("darw", "draw"),
-        item("screenzoom", "screenzoom"),
-        item("countdown", "countdown"),
-        item("magnifier", "magnifier"),
-        item("spotlight", "spotlight"),
-        separator,
+        item("settings", "settings"),   separator,
+        item("darw", "draw"),           item("screenzoom", "screenzoom"),
+        item("countdown", "countdown"), item("magnifier", "magnifier"),
+        item("spotlight", "spotlight"), separator,
         item("quit", "quit"),
     };
 }
@@ -83,7 +79,8 @@ const std::map<std::string_view, void (*)(host::App&)> actions{
     {"countdown", countdown::open_countdown_window},
     {"toolbar_expanded", [](host::App& app) { toolbar::set_toolbar_expanded(app, true); }},
     {"toolbar_unexpanded", [](host::App& app) { toolbar::set_toolbar_expanded(app, false); }},
-    {"toolbar_invisible", [](host::App& app) { toolbar::switch_tool(app, "hotkey_toolbar_toggle"); }},
+    {"toolbar_invisible",
+     [](host::App& app) { toolbar::switch_tool(app, "hotkey_toolbar_toggle"); }},
     {"quit", quit},
 };
 

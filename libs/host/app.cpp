@@ -42,9 +42,10 @@ webview::Site site(App& app, std::string_view name,
         app.async_spawn([serve, address, respond = std::move(respond)]() mutable {
             webview::Response response{500, "text/plain", {}, "internal error"};
             base::guarded([&] { response = serve(address); });
-            os::ui_loop_post([respond = std::move(respond), response = std::move(response)]() mutable {
-                respond(std::move(response));
-            });
+            os::ui_loop_post(
+                [respond = std::move(respond), response = std::move(response)]() mutable {
+                    respond(std::move(response));
+                });
         });
     };
     return {std::string(name), serve_on_worker};
@@ -128,9 +129,8 @@ void App::report_view_failure(const base::Error& error) {
     // One view that fails later costs its window, not what the user has in the others.
     if (has_working_page_ || std::exchange(has_given_up_, true))
         return;
-    os::dialog_message({.title = context_.product_name,
-                        .message = error.message,
-                        .kind = os::MessageKind::Error});
+    os::dialog_message(
+        {.title = context_.product_name, .message = error.message, .kind = os::MessageKind::Error});
     app_exit(failure_exit_code);
 }
 
@@ -150,8 +150,9 @@ base::Result<> App::start() {
     }
     os::set_default_window_icon(context_.default_window_icon);
     if (!os::is_compositing())
-        logger.warn("no compositor is running: see-through windows (the pointer skin, the toolbar, "
-                    "the drawing canvas, the spotlight) will have a black background");
+        logger.warn(
+            "no compositor is running: see-through windows (the pointer skin, the toolbar, "
+            "the drawing canvas, the spotlight) will have a black background");
     return {};
 }
 
@@ -180,7 +181,7 @@ void App::shut_down() {
     stores_.save_changes();
 }
 
-void run_application(Blueprint& blueprint, Context context) {
+void App::run(Blueprint& blueprint, Context context) {
     or_end_process(os::ui_loop_create());
     auto folders = folders_of(context);
     App app(blueprint, std::move(context), std::move(folders));

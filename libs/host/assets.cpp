@@ -97,7 +97,8 @@ webview::Response serve_asset(const AssetTable& table, const Policy& policy,
     if (path.empty())
         path = "index.html";
 
-    for (const auto& candidate : {path, path + ".html", path + "/index.html", std::string("index.html")}) {
+    for (const auto& candidate :
+         {path, path + ".html", path + "/index.html", std::string("index.html")}) {
         auto key = asset_key(candidate);
         auto body = table.find(key);
         if (!body)

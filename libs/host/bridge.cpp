@@ -17,10 +17,11 @@ struct Message {
 };
 
 void deliver(const std::weak_ptr<Window>& window, const Json& message) {
-    os::ui_loop_post([window, script = "window.glintpoint.core.receive(" + json_text(message) + ")"] {
-        if (auto open = window.lock())
-            open->page_eval(script);
-    });
+    os::ui_loop_post(
+        [window, script = "window.glintpoint.core.receive(" + json_text(message) + ")"] {
+            if (auto open = window.lock())
+                open->page_eval(script);
+        });
 }
 
 Call call_of(App& app, Window& window, Message message) {
@@ -37,8 +38,10 @@ Call call_of(App& app, Window& window, Message message) {
                 else
                     deliver(weak, {{"id", id}, {"error", answer.error().message}});
             },
-        .send = [weak](unsigned channel,
-                       Json sent) { deliver(weak, {{"channel", channel}, {"value", sent}}); },
+        .send =
+            [weak](unsigned channel, Json sent) {
+                deliver(weak, {{"channel", channel}, {"value", sent}});
+            },
     };
 }
 
@@ -105,9 +108,10 @@ base::Result<> receive(App& app, Window& window, const std::string& key, std::st
                        std::string_view text) {
     if (!belongs_to_origin(source, webview::origin_of(pages_site)))
         return base::error("it comes from {}", base::quoted(source));
-    auto message = TRY(read_record(Json::parse(text, nullptr, false), "Message",
-                                   Field{"key", &Message::key}, Field{"id", &Message::id},
-                                   Field{"command", &Message::command}, Field{"args", &Message::args}));
+    auto message =
+        TRY(read_record(Json::parse(text, nullptr, false), "Message", Field{"key", &Message::key},
+                        Field{"id", &Message::id}, Field{"command", &Message::command},
+                        Field{"args", &Message::args}));
     if (message.key != key)
         return base::error("it does not come from the window's own page");
 

@@ -34,20 +34,13 @@ constexpr Signature signatures[] = {
 };
 
 constexpr std::pair<std::string_view, std::string_view> extensions[] = {
-    {".css", "text/css"},
-    {".less", "text/css"},
-    {".sass", "text/css"},
-    {".styl", "text/css"},
-    {".csv", "text/csv"},
-    {".ico", "image/vnd.microsoft.icon"},
-    {".js", "text/javascript"},
-    {".mjs", "text/javascript"},
-    {".json", "application/json"},
-    {".jsonld", "application/ld+json"},
-    {".mp4", "video/mp4"},
-    {".bin", "application/octet-stream"},
-    {".rtf", "application/rtf"},
-    {".txt", "text/plain"},
+    {".css", "text/css"},          {".less", "text/css"},
+    {".sass", "text/css"},         {".styl", "text/css"},
+    {".csv", "text/csv"},          {".ico", "image/vnd.microsoft.icon"},
+    {".js", "text/javascript"},    {".mjs", "text/javascript"},
+    {".json", "application/json"}, {".jsonld", "application/ld+json"},
+    {".mp4", "video/mp4"},         {".bin", "application/octet-stream"},
+    {".rtf", "application/rtf"},   {".txt", "text/plain"},
 };
 
 bool looks_like_html(base::BytesView content) {

@@ -8,7 +8,8 @@ base::Result<> Shortcuts::shortcut_bind(const std::string& name, os::Shortcut sh
                                         std::function<void()> handler) {
     if (auto held = bindings_.find(shortcut); held != bindings_.end())
         return base::error("{} holds this shortcut", held->second.name);
-    auto hotkey = TRY(os::Hotkey::create(shortcut, [&app = app_, handler] { app.async_spawn(handler); }));
+    auto hotkey =
+        TRY(os::Hotkey::create(shortcut, [&app = app_, handler] { app.async_spawn(handler); }));
     bindings_.emplace(shortcut, Binding{name, std::move(hotkey)});
     return {};
 }

@@ -142,7 +142,8 @@ void Store::save_changes() {
     if (std::scoped_lock lock(mutex_); unsaved_.empty())
         return;
     if (auto saved = save(); !saved)
-        logger.error("failed to save {}: {}", base::to_utf8(file_.filename()), saved.error().message);
+        logger.error("failed to save {}: {}", base::to_utf8(file_.filename()),
+                     saved.error().message);
 }
 
 Stores::Stores(fs::path folder, ChangeHandler on_change)
@@ -177,7 +178,8 @@ void Stores::schedule_save(const std::string& name) {
 void Stores::save_when_due(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (scheduled_.wait(lock, stop, [this] { return !due_.empty(); })) {
-        auto [store, time] = *std::ranges::min_element(due_, {}, [](auto& due) { return due.second; });
+        auto [store, time] =
+            *std::ranges::min_element(due_, {}, [](auto& due) { return due.second; });
         // A later write can only put a save off, so nothing falls due before `time`.
         if (Clock::now() < time) {
             scheduled_.wait_until(lock, time);

@@ -22,12 +22,12 @@ base::Result<> Window::open(webview::Environment& environment, const os::WindowO
                             std::string_view page) {
     auto key = bridge::new_key();
     native_ = TRY(os::Window::create(options, native_events()));
-    view_ = TRY(environment.create_view(
-        *native_,
-        {.address = webview::origin_of(pages_site).append(page),
-         .transparent = options.transparent,
-         .startup_script = bridge::startup_script(app_, label_, key)},
-        view_events(key)));
+    view_ =
+        TRY(environment.create_view(*native_,
+                                    {.address = webview::origin_of(pages_site).append(page),
+                                     .transparent = options.transparent,
+                                     .startup_script = bridge::startup_script(app_, label_, key)},
+                                    view_events(key)));
     return {};
 }
 

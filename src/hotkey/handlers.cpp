@@ -13,7 +13,8 @@ const std::map<std::string_view, void (*)(host::App&)> native_actions{
 };
 
 bool starts_no_tool(std::string_view name) {
-    return name == "hotkey_toolbar_toggle" || is_in(style_group, name) || is_in(drawing_group, name);
+    return name == "hotkey_toolbar_toggle" || is_in(style_group, name) ||
+           is_in(drawing_group, name);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ host::Shortcuts& shortcuts(host::App& app) {
     return app.state<host::Shortcuts>();
 }
 
-bool bind(host::App& app, const std::string& name, const std::string& accelerator) {
+bool bind_hotkey(host::App& app, const std::string& name, const std::string& accelerator) {
     auto bound = host::shortcut_parse(accelerator).and_then([&](os::Shortcut shortcut) {
         return shortcuts(app).shortcut_bind(name, shortcut, [&app, name] { on_hotkey(app, name); });
     });
@@ -59,7 +59,7 @@ bool activate(host::App& app, const std::string& name, const std::string& accele
         return true;
     if (is_in(drawing_group, name) || is_single_style_key(name, accelerator))
         return is_free(app, name, accelerator);
-    return bind(app, name, accelerator);
+    return bind_hotkey(app, name, accelerator);
 }
 
 void record_outcome(host::App& app, Hotkey hotkey, bool works) {
@@ -127,7 +127,9 @@ void set_drawing_hotkeys_enabled(host::App& app, bool enabled) {
             if (!enabled && shortcuts(app).shortcut_unbind(name))
                 logger.info("快捷键注销成功 {}", hotkey.value.value_or(""));
             if (enabled && hotkey.value)
-                record_outcome(app, hotkey, holds(app, name, *hotkey.value) || bind(app, name, *hotkey.value));
+                record_outcome(
+                    app, hotkey,
+                    holds(app, name, *hotkey.value) || bind_hotkey(app, name, *hotkey.value));
         }
     });
 }

@@ -56,7 +56,8 @@ bool is_canvas_visible(host::App& app) {
 }
 
 void set_click_through(host::App& app, bool click_through) {
-    app.with_window(label, [&](host::Window& canvas) { canvas.native().set_click_through(click_through); });
+    app.with_window(
+        label, [&](host::Window& canvas) { canvas.native().set_click_through(click_through); });
 }
 
 } // namespace canvas

@@ -20,24 +20,28 @@ int overlap(int start, int end, int other_start, int other_end) {
 
 base::Result<SavedGeometry> SavedGeometry::from_value(const host::Json& value) {
     using host::Field;
-    auto saved = TRY(host::read_record(value, "SavedGeometry", Field{"width", &SavedGeometry::width},
-                                       Field{"height", &SavedGeometry::height},
-                                       Field{"x", &SavedGeometry::x}, Field{"y", &SavedGeometry::y}));
+    auto saved =
+        TRY(host::read_record(value, "SavedGeometry", Field{"width", &SavedGeometry::width},
+                              Field{"height", &SavedGeometry::height},
+                              Field{"x", &SavedGeometry::x}, Field{"y", &SavedGeometry::y}));
     auto largest = std::max({saved.width, saved.height, std::abs(saved.x), std::abs(saved.y)});
     if (saved.width <= 0 || saved.height <= 0 || largest > largest_number)
         return base::error("no window has this size and place");
     return saved;
 }
 
-std::optional<os::PhysicalRect> SavedGeometry::bounds_on(std::span<const os::Monitor> monitors) const {
-    os::LogicalSize size{std::max(width, minimum_size.width), std::max(height, minimum_size.height)};
+std::optional<os::PhysicalRect> SavedGeometry::bounds_on(
+    std::span<const os::Monitor> monitors) const {
+    os::LogicalSize size{std::max(width, minimum_size.width),
+                         std::max(height, minimum_size.height)};
 
     // The numbers were divided by the scale of a monitor that they do not name: take the one on
     // which most of the window comes to lie.
     std::optional<os::PhysicalRect> best;
     double best_area = 0;
     for (const auto& [screen, scale] : monitors) {
-        auto bounds = os::PhysicalRect::at(os::LogicalPoint{x, y}.to_physical(scale), size.to_physical(scale));
+        auto bounds = os::PhysicalRect::at(os::LogicalPoint{x, y}.to_physical(scale),
+                                           size.to_physical(scale));
         double across = overlap(bounds.x, bounds.right(), screen.x, screen.right()) / scale;
         double down = overlap(bounds.y, bounds.bottom(), screen.y, screen.bottom()) / scale;
         if (std::min(across, down) >= smallest_grip && across * down > best_area) {
@@ -68,5 +72,7 @@ void SavedGeometry::save(host::App& app, const std::string& key, const os::Windo
         return;
     auto size = os::to_logical(window.bounds().size(), window.scale());
     auto origin = os::to_logical(window.bounds().origin(), window.scale());
-    config::write_and_save(app, key, {{"width", size.width}, {"height", size.height}, {"x", origin.x}, {"y", origin.y}});
+    config::write_and_save(
+        app, key,
+        {{"width", size.width}, {"height", size.height}, {"x", origin.x}, {"y", origin.y}});
 }

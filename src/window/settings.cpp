@@ -32,7 +32,8 @@ void open_settings_window(host::App& app, const std::optional<std::string>& path
             .bounds = host::centred(window_size(monitor), monitor),
             .transparent = true,
         };
-        auto* window = base::must(app.window_create(options, path ? "/settings/" + *path : "/settings"));
+        auto* window =
+            base::must(app.window_create(options, path ? "/settings/" + *path : "/settings"));
         if (auto zoomed = window->page_set_zoom(1.0); !zoomed)
             logger.warn("failed to set settings zoom to 1.0: {}", zoomed.error().message);
         window->native().show(os::Focus::Take);

@@ -105,16 +105,18 @@ void set_toolbar_expanded(host::App& app, bool expanded) {
     app.with_window(label, [&](host::Window& toolbar) {
         auto& window = toolbar.native();
         auto size = window.bounds().size();
-        auto size_text = fmt::format("PhysicalSize {{ width: {}, height: {} }}", size.width, size.height);
+        auto size_text =
+            fmt::format("PhysicalSize {{ width: {}, height: {} }}", size.width, size.height);
         auto smallest = size_of(Shape::Collapsed);
         logger.info("set_toolbar_expanded: {}, direction={}, size={}, min_width={}, min_height={}",
                     expanded, direction, size_text, smallest.width, smallest.height);
 
         auto measured = measure(size, shape, window.scale());
-        logger.info("set_toolbar_expanded: expanded={}, direction={}, size={}, primary={}, "
-                    "collapsed={}, expanded_target={}, is_expanded={}",
-                    expanded, direction, size_text, measured.primary, measured.collapsed,
-                    measured.expanded_target, measured.is_expanded);
+        logger.info(
+            "set_toolbar_expanded: expanded={}, direction={}, size={}, primary={}, "
+            "collapsed={}, expanded_target={}, is_expanded={}",
+            expanded, direction, size_text, measured.primary, measured.collapsed,
+            measured.expanded_target, measured.is_expanded);
         if (measured.is_expanded == expanded)
             return;
         if (expanded)
@@ -129,7 +131,8 @@ void set_toolbar_direction(host::App& app, const std::string& direction) {
     app.with_window(label, [&](host::Window& toolbar) {
         auto& window = toolbar.native();
         auto from = nearest_shape(window.bounds().size(), window.scale());
-        reshape(window, from, from == Shape::Collapsed ? from : expanded_shape(direction), get_layout(app));
+        reshape(window, from, from == Shape::Collapsed ? from : expanded_shape(direction),
+                get_layout(app));
         toolbar.page_eval(fmt::format(
             "window.dispatchEvent(new CustomEvent('toolbar-direction-changed', {{ detail: {} }}))",
             script_string(direction)));

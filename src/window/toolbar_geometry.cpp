@@ -40,7 +40,8 @@ os::LogicalSize size_of(Shape shape) {
     return metrics[static_cast<int>(shape)].size;
 }
 
-os::PhysicalRect reshaped(os::PhysicalPoint origin, Shape from, Shape to, Layout layout, double scale) {
+os::PhysicalRect reshaped(os::PhysicalPoint origin, Shape from, Shape to, Layout layout,
+                          double scale) {
     auto before = anchor_of(from, layout).to_physical(scale);
     auto after = anchor_of(to, layout).to_physical(scale);
     return os::PhysicalRect::at({origin.x + before.x - after.x, origin.y + before.y - after.y},

@@ -21,7 +21,8 @@ Shape expanded_shape(std::string_view direction);
 
 os::LogicalSize size_of(Shape shape);
 
-os::PhysicalRect reshaped(os::PhysicalPoint origin, Shape from, Shape to, Layout layout, double scale);
+os::PhysicalRect reshaped(os::PhysicalPoint origin, Shape from, Shape to, Layout layout,
+                          double scale);
 
 /// A window's length along the direction in which it expands to `shape`.
 struct Measure {

@@ -81,7 +81,8 @@ void close_whiteboard_window(host::App& app) {
 }
 
 void set_whiteboard_fullscreen(host::App& app, bool fullscreen) {
-    if (app.with_window(label, [&](host::Window& board) { board.native().set_fullscreen(fullscreen); })) {
+    if (app.with_window(label,
+                        [&](host::Window& board) { board.native().set_fullscreen(fullscreen); })) {
         store(app).write("fullscreen", fullscreen, host::Save::Explicitly);
         store(app).save_changes();
     }

@@ -34,7 +34,8 @@ bool show(Call& call, const std::string& text, const Text& title, os::MessageKin
 }
 
 void message(Call& call, const std::string& text, const Text& title, const Text& kind) {
-    show(call, text, title, kind == "error" ? os::MessageKind::Error : os::MessageKind::Information);
+    show(call, text, title,
+         kind == "error" ? os::MessageKind::Error : os::MessageKind::Information);
 }
 
 bool confirm(Call& call, const std::string& text, const Text& title) {

@@ -6,10 +6,10 @@ namespace host {
 namespace {
 
 constexpr std::pair<std::string_view, os::Edge> directions[] = {
-    {"North", os::Edge::Top},     {"NorthEast", os::Edge::TopRight},
-    {"East", os::Edge::Right},    {"SouthEast", os::Edge::BottomRight},
-    {"South", os::Edge::Bottom},  {"SouthWest", os::Edge::BottomLeft},
-    {"West", os::Edge::Left},     {"NorthWest", os::Edge::TopLeft},
+    {"North", os::Edge::Top},    {"NorthEast", os::Edge::TopRight},
+    {"East", os::Edge::Right},   {"SouthEast", os::Edge::BottomRight},
+    {"South", os::Edge::Bottom}, {"SouthWest", os::Edge::BottomLeft},
+    {"West", os::Edge::Left},    {"NorthWest", os::Edge::TopLeft},
 };
 
 base::Result<> start_resize_dragging(Window& window, const std::string& direction) {
@@ -41,7 +41,8 @@ Facility window_facility() {
                 command("minimize", [](Window& window) { window.native().minimize(); }),
                 command("set_always_on_top", set_always_on_top, "value"),
                 command("set_fullscreen", set_fullscreen, "value"),
-                command("is_fullscreen", [](Window& window) { return window.native().is_fullscreen(); }),
+                command("is_fullscreen",
+                        [](Window& window) { return window.native().is_fullscreen(); }),
                 command("start_dragging", [](Window& window) { window.native().start_dragging(); }),
                 command("start_resize_dragging", start_resize_dragging, "value"),
             },

@@ -29,7 +29,8 @@ struct Folders {
 /// it. Any thread may use what is not marked otherwise.
 class App {
 public:
-    App(Blueprint& blueprint, Context context, Folders folders);
+    /// Makes the calling thread the UI thread, and runs the application until the process ends.
+    [[noreturn]] static void run(Blueprint& blueprint, Context context);
 
     const Blueprint& blueprint() const { return blueprint_; }
     const Context& context() const { return context_; }
@@ -83,7 +84,8 @@ public:
 
 private:
     friend class Window;
-    friend void run_application(Blueprint&, Context);
+
+    App(Blueprint& blueprint, Context context, Folders folders);
 
     base::Result<> start();
     void set_up();

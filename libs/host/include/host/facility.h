@@ -44,7 +44,4 @@ struct Blueprint {
     std::function<base::Result<>(App&)> setup;
 };
 
-/// Makes the calling thread the UI thread, and runs the application until the process ends.
-[[noreturn]] void run_application(Blueprint& blueprint, Context context);
-
 } // namespace host

@@ -6,6 +6,7 @@
 #include "tray.h"
 #include "window/canvas.h"
 #include "window/countdown.h"
+#include "window/cursor.h"
 #include "window/settings.h"
 #include "window/toolbar.h"
 #include "window/update.h"
@@ -15,8 +16,16 @@
 
 namespace {
 
+using namespace cursor_link;
 using host::App;
 using host::command;
+
+/// The body of a skin command: its one argument goes to the overlay program as it came.
+template <typename Message, typename Value>
+void send_to_overlay(cursor::CursorState& state, Value value) {
+    if (!state.send(Message{std::move(value)}))
+        base::fail("the pipe server has ended");
+}
 
 // A body that looks at windows and then changes them does both in one visit to the UI thread, so
 // that two commands cannot cross.
@@ -74,6 +83,16 @@ void set_toolbar_visible(App& app, bool visible) {
 }
 
 const host::Command commands[] = {
+    command("set_skin", send_to_overlay<ChangeSkin, std::optional<SkinData>>, "data"),
+    command("set_skin_size", send_to_overlay<ChangeSize, double>, "size"),
+    command("set_skin_opacity", send_to_overlay<ChangeOpacity, double>, "opacity"),
+    command("set_skin_position", send_to_overlay<ChangePosition, std::string>, "position"),
+    command("set_skin_always_visible", send_to_overlay<ChangeAlwaysVisible, bool>, "visible"),
+    command("set_skin_three_tap", send_to_overlay<ChangeThreeTap, bool>, "enabled"),
+    command("set_system_cursor_visible", send_to_overlay<ChangeSystemCursorVisible, bool>,
+            "visible"),
+    command("set_cursor_click_effect", send_to_overlay<ChangeClickEffect, bool>, "enabled"),
+
     command("open_settings_window", settings::show_settings_window, "path"),
     command("open_update_window", update::open_update_window),
     command("close_windows", close_windows),

@@ -7,6 +7,7 @@
 #include "hotkey/store.h"
 #include "tray.h"
 #include "window/canvas.h"
+#include "window/cursor.h"
 #include "window/hotkey_conflict.h"
 #include "window/settings.h"
 #include "window/toolbar.h"
@@ -40,6 +41,7 @@ base::Result<> setup(host::App& app) {
     if (!hotkey::register_all_hotkeys(app))
         hotkey_conflict::open_hotkey_conflict_window(app);
 
+    cursor::start_cursor_overlay(app);
     toolbar::open_toolbar(app);
     canvas::create_canvas_window(app);
     if (config::init_config(app))

@@ -1,0 +1,5 @@
+#include <overlay/overlay.h>
+
+int main() {
+    overlay::run(overlay::Variant::Cursor);
+}

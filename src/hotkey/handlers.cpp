@@ -2,13 +2,20 @@
 
 #include "hotkey/groups.h"
 #include "window/countdown.h"
+#include "window/cursor.h"
 #include "window/toolbar.h"
 
 namespace hotkey {
 namespace {
 
+void on_skin_toggle_hotkey(host::App& app) {
+    if (!app.state<cursor::CursorState>().send(cursor_link::ToggleVisible{}))
+        base::fail("the pipe server has ended");
+}
+
 /// The hotkeys that the native side carries out itself. All others go to the toolbar's page.
 const std::map<std::string_view, void (*)(host::App&)> native_actions{
+    {"hotkey_skin_visible_toggle", on_skin_toggle_hotkey},
     {"hotkey_tool_countdown", countdown::open_countdown_window},
 };
 

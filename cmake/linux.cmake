@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(gtk REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11 xext xfixes xi)
+pkg_check_modules(soup REQUIRED IMPORTED_TARGET libsoup-3.0)
 pkg_check_modules(webkit REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 
 add_link_options(-Wl,--as-needed)

@@ -8,7 +8,7 @@ using enum host::Presence;
 
 template <typename Record, typename... Values>
 Record parse(std::string_view text, Field<Record, Values>... fields) {
-    auto value = host::Json::parse(text, nullptr, false);
+    auto value = host::parse_json(text);
     return host::read_record(value, "record", fields...).value_or(Record{});
 }
 

@@ -74,10 +74,13 @@ host::Policy policy(const BuildSettings& settings) {
 }
 
 host::UpdaterSettings updater(const BuildSettings& settings) {
-    std::vector<std::string> endpoints;
-    if (!settings.static_host.empty())
-        endpoints.push_back(fmt::format("https://{}/releases/latest.json", settings.static_host));
-    return {endpoints, std::string(settings.updater_pubkey), "passive"};
+    constexpr auto passive_mode = "/P";
+    constexpr auto restart_afterwards = "/R";
+    return {
+        .endpoint = settings.static_host.empty() ? "" : fmt::format("https://{}/releases/latest.json", settings.static_host),
+        .pubkey = std::string(settings.updater_pubkey),
+        .installer_arguments = {passive_mode, restart_afterwards},
+    };
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "window/hotkey_conflict.h"
 #include "window/settings.h"
 #include "window/toolbar.h"
+#include "window/update.h"
 #include "window/whiteboard.h"
 
 #include <base/log.h>
@@ -47,6 +48,11 @@ base::Result<> setup(host::App& app) {
     if (config::init_config(app))
         settings::open_settings_window(app);
 
+    app.async_spawn([&app] {
+        if (auto checked = update::check_for_update(app); !checked)
+            logger.error("{}", checked.error().message);
+    });
+
     logger.info("启动成功");
     logger.info("os: {} {}", os::os_long_version().value_or("unknown"),
                 os::os_build_number().value_or("unknown"));
@@ -81,6 +87,7 @@ void run(const BuildSettings& settings) {
                                     host::dialog_facility(),
                                     host::process_facility(),
                                     host::store_facility(),
+host::updater_facility(),
                                     host::autostart_facility(),
                                     host::log_facility(),
                                     host::global_shortcut_facility(),

@@ -57,7 +57,7 @@ TEST(Hotkey, OnlyAnObjectMayLeaveTheValueOut) {
 TEST(Context, OnlyTheHostsThatAreSetEnterThePolicy) {
     BuildSettings settings{};
     EXPECT_THAT(build_context(settings).policy["script-src"], ElementsAre("'self'"));
-    EXPECT_TRUE(build_context(settings).updater.endpoints.empty());
+    EXPECT_TRUE(build_context(settings).updater.endpoint.empty());
 
     settings.static_host = "static.example";
     settings.image_hosts = "a.example b.example";
@@ -65,8 +65,7 @@ TEST(Context, OnlyTheHostsThatAreSetEnterThePolicy) {
     EXPECT_EQ(context.policy["connect-src"].back(), "https://static.example");
     EXPECT_THAT(context.policy["img-src"],
                 testing::IsSupersetOf({"https://a.example", "https://b.example"}));
-    EXPECT_THAT(context.updater.endpoints,
-                ElementsAre("https://static.example/releases/latest.json"));
+    EXPECT_EQ(context.updater.endpoint, "https://static.example/releases/latest.json");
 }
 
 TEST(Context, AnOperationNeedsItsGrantAndAKnownWindow) {

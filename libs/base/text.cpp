@@ -84,6 +84,14 @@ std::string lower_case(std::string_view text) {
     return result;
 }
 
+std::optional<std::uint64_t> whole_number(std::string_view text) {
+    std::uint64_t number = 0;
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
 bool is_valid_utf8(BytesView bytes) {
     while (!bytes.empty()) {
         auto length = character_length(bytes);

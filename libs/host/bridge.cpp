@@ -109,7 +109,7 @@ base::Result<> receive(App& app, Window& window, const std::string& key, std::st
     if (!belongs_to_origin(source, webview::origin_of(pages_site)))
         return base::error("it comes from {}", base::quoted(source));
     auto message =
-        TRY(read_record(Json::parse(text, nullptr, false), "Message", Field{"key", &Message::key},
+        TRY(read_record(parse_json(text), "Message", Field{"key", &Message::key},
                         Field{"id", &Message::id}, Field{"command", &Message::command},
                         Field{"args", &Message::args}));
     if (message.key != key)

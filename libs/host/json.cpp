@@ -2,6 +2,17 @@
 
 namespace host {
 
+Json parse_json(std::string_view text) {
+    constexpr int deepest = 128;
+    bool too_deep = false;
+    auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
+        too_deep |= depth > deepest;
+        return !too_deep;
+    };
+    auto value = Json::parse(text, watch_depth, false);
+    return too_deep ? Json(Json::value_t::discarded) : value;
+}
+
 std::string json_text(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }

@@ -19,7 +19,7 @@ base::Result<Store::Entries> read_entries(const fs::path& file) {
     std::error_code ignored;
     if (fs::status(file, ignored).type() == fs::file_type::not_found)
         return Store::Entries{};
-    auto parsed = Json::parse(TRY(base::read_file(file)), nullptr, false);
+    auto parsed = parse_json(TRY(base::read_file(file)));
     if (!parsed.is_object())
         return base::error("{} holds no JSON object", base::to_utf8(file));
     return parsed.get<Store::Entries>();

@@ -12,7 +12,7 @@ base::Result<Hotkey> Hotkey::from_value(const host::Json& value) {
 
 void to_json(host::Json& value, const Hotkey& hotkey) {
     value = {{"name", hotkey.name},
-             {"value", hotkey.value ? host::Json(*hotkey.value) : host::Json()},
+             {"value", host::or_null(hotkey.value)},
              {"conflict", hotkey.conflict}};
 }
 

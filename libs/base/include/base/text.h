@@ -20,6 +20,9 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// Lowers the ASCII letters only.
 std::string lower_case(std::string_view text);
 
+/// Nothing unless `text` is decimal digits only, of a number that fits.
+std::optional<std::uint64_t> whole_number(std::string_view text);
+
 bool is_valid_utf8(BytesView bytes);
 /// `bytes` with U+FFFD in place of everything that is not UTF-8.
 std::string lossy_utf8(BytesView bytes);

@@ -11,11 +11,11 @@
 namespace host {
 
 struct UpdaterSettings {
-    /// Addresses of the release manifest.
-    std::vector<std::string> endpoints;
+    /// The address of the release manifest.
+    std::string endpoint;
     /// The Base64 text of a minisign public key file.
     std::string pubkey;
-    std::string install_mode;
+    std::vector<std::string> installer_arguments;
 };
 
 /// Everything about a program that is fixed when it is built.

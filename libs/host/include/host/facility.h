@@ -26,6 +26,7 @@ Facility fs_facility();
 Facility dialog_facility();
 Facility process_facility();
 Facility store_facility();
+Facility updater_facility();
 Facility autostart_facility();
 Facility log_facility();
 Facility global_shortcut_facility();

@@ -14,6 +14,14 @@ namespace host {
 
 using Json = nlohmann::json;
 
+/// A discarded value for a text that is no JSON, or is nested too deeply to be copied safely.
+Json parse_json(std::string_view text);
+
+template <typename T>
+Json or_null(const std::optional<T>& value) {
+    return value ? Json(*value) : Json();
+}
+
 /// The JSON text of `value`, compact unless an indent is given.
 std::string json_text(const Json& value, int indent = -1);
 

@@ -77,7 +77,9 @@ host::UpdaterSettings updater(const BuildSettings& settings) {
     constexpr auto passive_mode = "/P";
     constexpr auto restart_afterwards = "/R";
     return {
-        .endpoint = settings.static_host.empty() ? "" : fmt::format("https://{}/releases/latest.json", settings.static_host),
+        .endpoint = settings.static_host.empty()
+                        ? ""
+                        : fmt::format("https://{}/releases/latest.json", settings.static_host),
         .pubkey = std::string(settings.updater_pubkey),
         .installer_arguments = {passive_mode, restart_afterwards},
     };

@@ -87,7 +87,7 @@ void run(const BuildSettings& settings) {
                                     host::dialog_facility(),
                                     host::process_facility(),
                                     host::store_facility(),
-host::updater_facility(),
+                                    host::updater_facility(),
                                     host::autostart_facility(),
                                     host::log_facility(),
                                     host::global_shortcut_facility(),

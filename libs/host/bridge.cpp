@@ -108,10 +108,9 @@ base::Result<> receive(App& app, Window& window, const std::string& key, std::st
                        std::string_view text) {
     if (!belongs_to_origin(source, webview::origin_of(pages_site)))
         return base::error("it comes from {}", base::quoted(source));
-    auto message =
-        TRY(read_record(parse_json(text), "Message", Field{"key", &Message::key},
-                        Field{"id", &Message::id}, Field{"command", &Message::command},
-                        Field{"args", &Message::args}));
+    auto message = TRY(read_record(parse_json(text), "Message", Field{"key", &Message::key},
+                                   Field{"id", &Message::id}, Field{"command", &Message::command},
+                                   Field{"args", &Message::args}));
     if (message.key != key)
         return base::error("it does not come from the window's own page");
 

@@ -24,7 +24,8 @@ base::Result<Json> check(Call& call, const Updater& updater, Progress& progress)
                 {"date", or_null(progress.found->date)}};
 }
 
-base::Result<Json> download(Call& call, const Updater& updater, Progress& progress, unsigned channel) {
+base::Result<Json> download(Call& call, const Updater& updater, Progress& progress,
+                            unsigned channel) {
     if (!progress.found)
         return base::error("there is no update to download");
     progress.downloaded.reset();
@@ -34,7 +35,9 @@ base::Result<Json> download(Call& call, const Updater& updater, Progress& progre
                 call.send(channel, {{"event", "Started"}, {"contentLength", or_null(length)}});
             },
         .on_progress =
-            [&](std::size_t length) { call.send(channel, {{"event", "Progress"}, {"chunkLength", length}}); },
+            [&](std::size_t length) {
+                call.send(channel, {{"event", "Progress"}, {"chunkLength", length}});
+            },
     };
     progress.downloaded = TRY(updater.download(*progress.found, events));
     call.send(channel, {{"event", "Finished"}});
@@ -53,9 +56,10 @@ template <auto operation, typename... Arguments>
 base::Result<Json> logged(Call& call, Arguments... arguments) {
     auto& progress = call.app.manage<Progress>();
     std::scoped_lock lock(progress.mutex);
-    auto answer = Updater::updater_from_config(call.app.context()).and_then([&](const Updater& updater) {
-        return operation(call, updater, progress, arguments...);
-    });
+    auto answer =
+        Updater::updater_from_config(call.app.context()).and_then([&](const Updater& updater) {
+            return operation(call, updater, progress, arguments...);
+        });
     if (!answer)
         logger.error("{}", answer.error().message);
     return answer;
@@ -69,7 +73,10 @@ Facility updater_facility() {
         .operations =
             {
                 command("check", [](Call& call) { return logged<check>(call); }),
-                command("download", [](Call& call, unsigned channel) { return logged<download>(call, channel); }, "channel"),
+                command(
+                    "download",
+                    [](Call& call, unsigned channel) { return logged<download>(call, channel); },
+                    "channel"),
                 command("install", [](Call& call) { return logged<install>(call); }),
             },
     };

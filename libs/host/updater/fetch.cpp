@@ -56,7 +56,8 @@ base::Result<base::Bytes> fetch(std::string address, const std::string& user_age
     auto body = follow(address, user_agent, size_limit, events);
     // A query may hold an access token, which has no place in the log.
     if (!body)
-        return base::error("cannot fetch {}: {}", base::quoted(without_query(address)), body.error().message);
+        return base::error("cannot fetch {}: {}", base::quoted(without_query(address)),
+                           body.error().message);
     return body;
 }
 

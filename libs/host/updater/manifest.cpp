@@ -21,9 +21,9 @@ base::Result<std::optional<Update>> read_manifest(std::string_view text, std::st
     auto value = parse_json(text);
     if (!value.is_object())
         return base::error("it is no JSON object");
-    auto manifest = TRY(read_record(value, "Manifest", Field{"version", &Manifest::version},
-                                    Field{"notes", &Manifest::notes}, Field{"pub_date", &Manifest::date},
-                                    Field{"platforms", &Manifest::platforms}));
+    auto manifest = TRY(read_record(
+        value, "Manifest", Field{"version", &Manifest::version}, Field{"notes", &Manifest::notes},
+        Field{"pub_date", &Manifest::date}, Field{"platforms", &Manifest::platforms}));
     auto package = manifest.platforms.find(target);
     if (TRY(Version::parse(manifest.version)) <= TRY(Version::parse(running)) ||
         package == manifest.platforms.end())

@@ -59,7 +59,8 @@ bool is_signed(base::BytesView message, base::BytesView signature, base::BytesVi
                             signature.data() + half);
     auto data = expression("(data (flags eddsa) (hash-algo sha512) (value %b))",
                            static_cast<int>(message.size()), message.data());
-    return signed_by && value && data && gcry_pk_verify(value.get(), data.get(), signed_by.get()) == 0;
+    return signed_by && value && data &&
+           gcry_pk_verify(value.get(), data.get(), signed_by.get()) == 0;
 }
 
 base::Bytes digest_of(base::BytesView content) {
@@ -78,12 +79,14 @@ base::Result<> verify_signature(base::BytesView content, std::string_view signat
     auto of_content = TRY(parse_line(lines[1], signature_length));
     auto of_comment = TRY(base::base64_decoded(lines[3]));
 
-    if (key.algorithm != "Ed" || of_content.algorithm != "ED" || !lines[2].starts_with(trusted_comment))
+    if (key.algorithm != "Ed" || of_content.algorithm != "ED" ||
+        !lines[2].starts_with(trusted_comment))
         return base::error("not a pre-hashed minisign signature");
     if (of_content.key_id != key.key_id)
         return base::error("it was made with another key");
     if (!is_signed(digest_of(content), of_content.value, key.value) ||
-        !is_signed(of_content.value + lines[2].substr(trusted_comment.size()), of_comment, key.value))
+        !is_signed(of_content.value + lines[2].substr(trusted_comment.size()), of_comment,
+                   key.value))
         return base::error("it does not match");
     return {};
 }

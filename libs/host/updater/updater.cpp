@@ -29,9 +29,11 @@ base::Result<std::optional<Update>> Updater::updater_check_remote() const {
     return update;
 }
 
-base::Result<Updater::Package> Updater::download(const Update& update, const DownloadEvents& events) const {
+base::Result<Updater::Package> Updater::download(const Update& update,
+                                                 const DownloadEvents& events) const {
     auto bytes = TRY(fetch(update.address, user_agent(), largest_package, events));
-    if (auto verified = verify_signature(bytes, update.signature, context_.updater.pubkey); !verified)
+    if (auto verified = verify_signature(bytes, update.signature, context_.updater.pubkey);
+        !verified)
         return base::error("the package's signature is not valid: {}", verified.error().message);
     return Package(std::move(bytes));
 }

@@ -19,14 +19,17 @@ KK+Uoxdro10ufXkf4+ZpjN2xD3VTaD1AwfAZn5Ldc5bjV2jB+xhRQxwj74olKpZGXbSbAkyrbeiRPCDi
 )";
 
 bool verifies(std::string_view content, std::string_view signature) {
-    return verify_signature(content, base::base64_encoded(signature), base::base64_encoded(key_file)).has_value();
+    return verify_signature(content, base::base64_encoded(signature),
+                            base::base64_encoded(key_file))
+        .has_value();
 }
 
 TEST(Signature, CoversTheContentAndTheTrustedComment) {
     EXPECT_TRUE(verifies("package", signature_file));
     EXPECT_TRUE(verifies("package", base::replace_all(signature_file, "\n", "\r\n")));
     EXPECT_FALSE(verifies("packagf", signature_file));
-    EXPECT_FALSE(verifies("package", base::replace_all(signature_file, "file:package", "file:other")));
+    EXPECT_FALSE(
+        verifies("package", base::replace_all(signature_file, "file:package", "file:other")));
 }
 
 TEST(Signature, ACutFileIsRefused) {
@@ -36,8 +39,8 @@ TEST(Signature, ACutFileIsRefused) {
 
 TEST(Version, FollowsTheSemanticOrder) {
     auto previous = Version::parse("0.0.0").value();
-    for (auto text : {"1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta.2", "1.0.0-beta.11",
-                      "1.0.0", "v1.0.2", "1.0.10+build-7", "1.1.0"}) {
+    for (auto text : {"1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta.2",
+                      "1.0.0-beta.11", "1.0.0", "v1.0.2", "1.0.10+build-7", "1.1.0"}) {
         auto version = Version::parse(text).value();
         EXPECT_TRUE(previous < version) << text;
         previous = version;
@@ -47,13 +50,15 @@ TEST(Version, FollowsTheSemanticOrder) {
 }
 
 TEST(Manifest, OffersOnlyANewerReleaseWithAPackageForThisSystem) {
-    constexpr auto text = R"({"version": "v1.0.3", "platforms": {"ours": {"url": "u", "signature": "s"}}})";
+    constexpr auto text =
+        R"({"version": "v1.0.3", "platforms": {"ours": {"url": "u", "signature": "s"}}})";
     EXPECT_EQ(read_manifest(text, "1.0.2", "ours").value()->version, "1.0.3");
     EXPECT_FALSE(read_manifest(text, "1.0.3", "ours").value());
     EXPECT_FALSE(read_manifest(text, "1.0.2", "other").value());
 
     for (std::string broken : {std::string("<html>"), base::replace_all(text, "signature", "other"),
-                               base::replace_all(text, "v1.0.3", "new"), std::string(500'000, '[') + std::string(500'000, ']')})
+                               base::replace_all(text, "v1.0.3", "new"),
+                               std::string(500'000, '[') + std::string(500'000, ']')})
         EXPECT_FALSE(read_manifest(broken, "1.0.2", "ours"));
 }
 

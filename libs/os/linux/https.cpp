@@ -41,7 +41,8 @@ public:
     base::Result<base::Bytes> read() override {
         base::Bytes piece(64 * 1024, '\0');
         GError* failure = nullptr;
-        auto count = g_input_stream_read(body_.get(), piece.data(), piece.size(), nullptr, &failure);
+        auto count =
+            g_input_stream_read(body_.get(), piece.data(), piece.size(), nullptr, &failure);
         if (count < 0)
             return take_error(failure);
         piece.resize(static_cast<std::size_t>(count));

@@ -37,7 +37,9 @@ base::Result<Internet> own(HINTERNET handle) {
 class WinHttpResponse final : public HttpsResponse {
 public:
     WinHttpResponse(Internet session, Internet connection, Internet request)
-        : session_(std::move(session)), connection_(std::move(connection)), request_(std::move(request)) {}
+        : session_(std::move(session)),
+          connection_(std::move(connection)),
+          request_(std::move(request)) {}
 
     int status() const override {
         DWORD status = 0;
@@ -109,7 +111,8 @@ base::Result<std::unique_ptr<HttpsResponse>> HttpsResponse::get(const std::strin
         !WinHttpSendRequest(request.get(), nullptr, 0, nullptr, 0, 0, 0) ||
         !WinHttpReceiveResponse(request.get(), nullptr))
         return request_error();
-    return std::make_unique<WinHttpResponse>(std::move(session), std::move(connection), std::move(request));
+    return std::make_unique<WinHttpResponse>(std::move(session), std::move(connection),
+                                             std::move(request));
 }
 
 } // namespace os

@@ -13,6 +13,7 @@ export const currentWindow = {
   setAlwaysOnTop: (value: boolean) => operation('window', 'set_always_on_top', { value }),
   setFullscreen: (value: boolean) => operation('window', 'set_fullscreen', { value }),
   isFullscreen: () => operation<boolean>('window', 'is_fullscreen'),
+  isVisible: () => operation<boolean>('window', 'is_visible'),
   /** Call while the left button is held; the system takes the pointer until it is released. */
   startDragging: () => operation('window', 'start_dragging'),
   startResizeDragging: (value: ResizeDirection) =>

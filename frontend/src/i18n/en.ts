@@ -275,6 +275,7 @@ export const en = {
     exit: 'Exit',
     save: 'Save',
     saveSuccess: 'Saved',
+    saveFailed: 'The whiteboard could not be saved',
     saveSuccessDetails: 'Files saved to {{path}}',
     filePrefix: 'GlintPointMouse',
     previousPage: 'Previous',

@@ -276,6 +276,7 @@ export const zh: CompleteTable = {
     exit: '退出',
     save: '保存',
     saveSuccess: '保存成功',
+    saveFailed: '白板保存失败',
     saveSuccessDetails: '文件已保存至 {{path}}',
     filePrefix: 'pellow鼠标助手',
     previousPage: '上一页',

@@ -36,27 +36,29 @@ async function readAfresh(key: string) {
   return toolbarFile.get(key);
 }
 
-export const getToolbarDirection = async (): Promise<ToolbarDirection> =>
-  (await readAfresh('direction')) === ToolbarDirection.Vertical
-    ? ToolbarDirection.Vertical
-    : ToolbarDirection.Horizontal;
+/** What the floating toolbar shows, from one fresh reading of the file. */
+export async function getToolbarLook() {
+  await toolbarFile.reload();
+  const [direction, layout, logo, logoEnabled] = await Promise.all(
+    ['direction', 'layout', 'logo', 'logo_enabled'].map((key) => toolbarFile.get(key)),
+  );
+  return {
+    direction: direction === ToolbarDirection.Vertical ? direction : ToolbarDirection.Horizontal,
+    layout: layout === ToolbarLayout.SingleLine ? layout : ToolbarLayout.DoubleLine,
+    logo: logo === null ? null : String(logo),
+    logoEnabled: typeof logoEnabled === 'boolean' ? logoEnabled : Boolean(logo),
+  };
+}
 
-export const getToolbarLayout = async (): Promise<ToolbarLayout> =>
-  (await readAfresh('layout')) === ToolbarLayout.SingleLine
-    ? ToolbarLayout.SingleLine
-    : ToolbarLayout.DoubleLine;
+export const getToolbarDirection = async () => (await getToolbarLook()).direction;
+
+export const getToolbarLayout = async () => (await getToolbarLook()).layout;
+
+export const getToolbarLogo = async () => (await getToolbarLook()).logo;
+
+export const isToolbarLogoEnabled = async () => (await getToolbarLook()).logoEnabled;
 
 export const getToolbarAutoExpand = async () => (await readAfresh('auto_expand')) !== false;
-
-export async function isToolbarLogoEnabled() {
-  const enabled = await readAfresh('logo_enabled');
-  return typeof enabled === 'boolean' ? enabled : Boolean(await toolbarFile.get('logo'));
-}
-
-export async function getToolbarLogo() {
-  const logo = await readAfresh('logo');
-  return logo === null ? null : String(logo);
-}
 
 /** A logo is a file's path, unless it is a web or data address. */
 export const isLogoFile = (logo: string) => !/^(http|data:)/.test(logo);

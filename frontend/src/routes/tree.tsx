@@ -21,5 +21,8 @@ const root = createRootRoute({ component: Outlet });
 
 export const routeTree = root.addChildren([
   page(root, '/', () => import('./index')),
+  page(root, '/canvas', () => import('./canvas')),
+  page(root, '/countdown', () => import('./countdown')),
   page(root, '/cursor', () => import('./cursor')),
+  page(root, '/whiteboard', () => import('./whiteboard')),
 ]);

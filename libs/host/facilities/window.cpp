@@ -43,6 +43,7 @@ Facility window_facility() {
                 command("set_fullscreen", set_fullscreen, "value"),
                 command("is_fullscreen",
                         [](Window& window) { return window.native().is_fullscreen(); }),
+                command("is_visible", [](Window& window) { return window.native().is_visible(); }),
                 command("start_dragging", [](Window& window) { window.native().start_dragging(); }),
                 command("start_resize_dragging", start_resize_dragging, "value"),
             },

@@ -1,0 +1,76 @@
+import {
+  atom,
+  Box2d,
+  createTLStore,
+  createTLUser,
+  defaultShapeUtils,
+  Editor,
+  getSvgAsImage,
+  type TLUserPreferences,
+} from '@tldraw/tldraw';
+import { loadImage } from '../drawing/images';
+import type { Background } from './backgrounds';
+
+const scale = 2;
+
+/**
+ * The SDK exports only an editor's current page. Turning the pages of a copy leaves the board as it
+ * is, with its selection and its undo history, and the presenter free to draw on.
+ */
+function copyOf(editor: Editor, isDarkMode: boolean) {
+  const userPreferences = atom<TLUserPreferences>('preferences', { id: 'export', isDarkMode });
+  return new Editor({
+    store: createTLStore({ shapeUtils: defaultShapeUtils, initialData: editor.store.serialize() }),
+    shapeUtils: defaultShapeUtils,
+    tools: [],
+    user: createTLUser({ userPreferences }),
+    getContainer: editor.getContainer,
+  });
+}
+
+async function renderShapes(editor: Editor, bounds: Box2d) {
+  const shapes = [...editor.getCurrentPageShapeIds()];
+  const svg = await editor.getSvg(shapes, { bounds, padding: 0, background: false });
+  const options = { type: 'png', quality: 1, scale } as const;
+  const png = svg && (await getSvgAsImage(svg, editor.environment.isSafari, options));
+  if (!png) throw new Error('The page cannot be rendered');
+  return createImageBitmap(png);
+}
+
+async function compose(shapes: ImageBitmap, { color, picture }: Background, board: Box2d) {
+  const canvas = document.createElement('canvas');
+  canvas.width = shapes.width;
+  canvas.height = shapes.height;
+  const context = canvas.getContext('2d')!;
+  context.fillStyle = color;
+  context.fillRect(0, 0, canvas.width, canvas.height);
+
+  if (picture) {
+    // Where it is on the board, so that what was plotted keeps its coordinates.
+    const image = await loadImage(picture.source);
+    const width = board.w * picture.share * scale;
+    const height = (width * image.naturalHeight) / image.naturalWidth;
+    context.drawImage(image, (board.w * scale - width) / 2, (board.h * scale - height) / 2, width, height);
+  }
+
+  context.drawImage(shapes, 0, 0);
+  const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+  if (!png) throw new Error('The picture cannot be encoded');
+  return new Uint8Array(await png.arrayBuffer());
+}
+
+/** A picture of each page that has shapes, with the page's number counted from 1. */
+export async function* renderPages(editor: Editor, background: Background, isDarkMode: boolean) {
+  const board = editor.getViewportPageBounds().clone();
+  const bounds = new Box2d(0, 0, document.body.clientWidth, document.body.clientHeight);
+  const copy = copyOf(editor, isDarkMode);
+  try {
+    for (const [index, page] of copy.getPages().entries()) {
+      if (copy.setCurrentPage(page).getCurrentPageShapeIds().size === 0) continue;
+      const shapes = await renderShapes(copy, bounds);
+      yield { number: index + 1, png: await compose(shapes, background, board) };
+    }
+  } finally {
+    copy.dispose();
+  }
+}

@@ -5,7 +5,12 @@ import { useTranslation } from 'react-i18next';
 import { currentWindow, dragRegion } from '~/bridge/window';
 import { FluentProvider, lightTheme } from '~/theme/pellow';
 import { IconButton } from '../window-controls/IconButton';
-import { CloseButton, FullscreenButton, MinimizeButton, PinButton } from '../window-controls/WindowButtons';
+import {
+  CloseButton,
+  FullscreenButton,
+  MinimizeButton,
+  PinButton,
+} from '../window-controls/WindowButtons';
 import { BottomBar } from './BottomBar';
 import styles from './CountdownPage.module.css';
 import { CountdownState, displayText, type Timer } from './timer';
@@ -19,7 +24,9 @@ function Display({ state, remaining }: Timer) {
   const pulses = state === CountdownState.started && remaining <= pulsingSeconds;
   return (
     <div className={styles.display}>
-      {state === CountdownState.ended && <div className={styles.timeUp}>{t('countdown.timeUp')}</div>}
+      {state === CountdownState.ended && (
+        <div className={styles.timeUp}>{t('countdown.timeUp')}</div>
+      )}
       <div
         key={pulses ? remaining : 'steady'}
         role="timer"
@@ -57,11 +64,18 @@ export function CountdownPage() {
 
   return (
     <FluentProvider theme={lightTheme} style={{ background: 'transparent' }}>
-      <div className={styles.page} data-transparent={transparent} onMouseMove={showControls} {...dragRegion}>
+      <div
+        className={styles.page}
+        data-transparent={transparent}
+        onMouseMove={showControls}
+        {...dragRegion}
+      >
         <Display {...timer} />
         <div className={styles.windowControls} hidden={!controlsShown}>
           <IconButton
-            label={t(transparent ? 'countdown.cancelTransparent' : 'countdown.transparentBackground')}
+            label={t(
+              transparent ? 'countdown.cancelTransparent' : 'countdown.transparentBackground',
+            )}
             icon={transparent ? <SquareRegular /> : <SquareHintRegular />}
             onClick={() => setTransparent(!transparent)}
           />

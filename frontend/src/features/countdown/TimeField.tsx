@@ -46,7 +46,9 @@ export function TimeField({ text, onChange }: { text: string; onChange: (text: s
       selectPart(input, index);
     } else if (event.key === ':') {
       // After two digits the next part is selected already.
-      const isInPart = input.selectionStart === input.selectionEnd && /\d/.test(text[input.selectionStart! - 1] ?? '');
+      const isInPart =
+        input.selectionStart === input.selectionEnd &&
+        /\d/.test(text[input.selectionStart! - 1] ?? '');
       if (isInPart && index < 2 && index === text.split(':').length - 1) return;
       event.preventDefault();
       if (isInPart) selectPart(input, index + 1);

@@ -1,5 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { alertOffset, choose, CountdownState, displayText, secondsOf, tick, toggle, untilNextTick } from './timer';
+import {
+  alertOffset,
+  choose,
+  CountdownState,
+  displayText,
+  secondsOf,
+  tick,
+  toggle,
+  untilNextTick,
+} from './timer';
 
 const { pending, started, paused, ended } = CountdownState;
 
@@ -17,9 +26,12 @@ describe('the time', () => {
     expect(displayText(seconds)).toBe(shown);
   });
 
-  it.each(['', '00:00:00', '00:03', '00:03:', '24:00:00', '00:60:00'])('"%s" cannot start', (text) => {
-    expect(startedAtZero(text)).toMatchObject({ state: pending, remaining: 0 });
-  });
+  it.each(['', '00:00:00', '00:03', '00:03:', '24:00:00', '00:60:00'])(
+    '"%s" cannot start',
+    (text) => {
+      expect(startedAtZero(text)).toMatchObject({ state: pending, remaining: 0 });
+    },
+  );
 });
 
 describe('the timer', () => {
@@ -45,7 +57,12 @@ describe('the timer', () => {
   });
 
   it.each([
-    ['on the tick from 4 to 3', '00:00:05', [1000, 2000, 3000, 4000, 5000], [null, 0, null, null, null]],
+    [
+      'on the tick from 4 to 3',
+      '00:00:05',
+      [1000, 2000, 3000, 4000, 5000],
+      [null, 0, null, null, null],
+    ],
     ['never for three seconds', '00:00:03', [1000, 2000, 3000], [null, null, null]],
     ['in step with the end after a late tick', '00:00:10', [8500, 9000], [1.5, null]],
   ])('alerts %s', (_, text, times, expected) => {

@@ -23,7 +23,12 @@ export const timeText = (seconds: number) => new Date(seconds * 1000).toISOStrin
 
 export const displayText = (seconds: number) => timeText(seconds).slice(seconds < 3600 ? 3 : 0);
 
-export const choose = (text: string): Timer => ({ state: pending, text, remaining: secondsOf(text), deadline: 0 });
+export const choose = (text: string): Timer => ({
+  state: pending,
+  text,
+  remaining: secondsOf(text),
+  deadline: 0,
+});
 
 export const reset = () => choose('00:03:00');
 
@@ -50,6 +55,7 @@ const alertLead = 3;
 
 /** When the alert falls due between two ticks: how many seconds of it have gone by. */
 export function alertOffset(before: Timer, after: Timer, now: number) {
-  const isDue = before.state === started && before.remaining > alertLead && after.remaining <= alertLead;
+  const isDue =
+    before.state === started && before.remaining > alertLead && after.remaining <= alertLead;
   return isDue ? Math.max(0, alertLead - (before.deadline - now) / 1000) : null;
 }

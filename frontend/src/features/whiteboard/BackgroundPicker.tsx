@@ -50,12 +50,21 @@ export function BackgroundPicker() {
       positioning={{ position: 'below', align: 'center', offset: 8, overflowBoundaryPadding: 8 }}
     >
       <PopoverTrigger disableButtonEnhancement>
-        <IconButton size="small" label={t('whiteboard.changeBackground')} icon={<ColorBackgroundRegular />} />
+        <IconButton
+          size="small"
+          label={t('whiteboard.changeBackground')}
+          icon={<ColorBackgroundRegular />}
+        />
       </PopoverTrigger>
       <PopoverSurface style={surface}>
         <div className={styles.heading}>
           {t('whiteboard.changeBackground')}
-          <Button appearance="transparent" size="small" style={{ color: '#9A7356' }} onClick={() => setId(defaultBackground.id)}>
+          <Button
+            appearance="transparent"
+            size="small"
+            style={{ color: '#9A7356' }}
+            onClick={() => setId(defaultBackground.id)}
+          >
             {t('whiteboard.restoreDefaultBackground')}
           </Button>
         </div>

@@ -7,7 +7,8 @@ import styles from './WhiteboardPage.module.css';
 
 const maximumPages = 10;
 
-const pageIndex = (editor: Editor) => editor.getPages().findIndex(({ id }) => id === editor.getCurrentPageId());
+const pageIndex = (editor: Editor) =>
+  editor.getPages().findIndex(({ id }) => id === editor.getCurrentPageId());
 
 /** Adds a page when the step leads past the last one. */
 function turnPage(editor: Editor, step: -1 | 1) {

@@ -39,7 +39,10 @@ export function SaveButton({ editor }: { editor: Editor }) {
 
   async function announce(path: string | null) {
     if (path === null || !(await notifications.isPermissionGranted())) return;
-    await notifications.show(t('whiteboard.saveSuccess'), t('whiteboard.saveSuccessDetails', { path }));
+    await notifications.show(
+      t('whiteboard.saveSuccess'),
+      t('whiteboard.saveSuccessDetails', { path }),
+    );
   }
 
   const reportFailure = (error: unknown) =>
@@ -57,6 +60,12 @@ export function SaveButton({ editor }: { editor: Editor }) {
   }
 
   return (
-    <IconButton size="small" label={t('whiteboard.save')} icon={<SaveRegular />} disabled={isSaving} onClick={save} />
+    <IconButton
+      size="small"
+      label={t('whiteboard.save')}
+      icon={<SaveRegular />}
+      disabled={isSaving}
+      onClick={save}
+    />
   );
 }

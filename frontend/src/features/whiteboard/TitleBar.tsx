@@ -4,7 +4,12 @@ import { useTranslation } from 'react-i18next';
 import { call } from '~/bridge/commands';
 import { currentWindow, dragRegion } from '~/bridge/window';
 import { exitWhiteboard } from '../drawing/current-tool';
-import { CloseButton, FullscreenButton, MinimizeButton, PinButton } from '../window-controls/WindowButtons';
+import {
+  CloseButton,
+  FullscreenButton,
+  MinimizeButton,
+  PinButton,
+} from '../window-controls/WindowButtons';
 import { BackgroundPicker } from './BackgroundPicker';
 import { SaveButton } from './SaveButton';
 import styles from './WhiteboardPage.module.css';

@@ -4,7 +4,11 @@ import { useEffect, useState, type CSSProperties } from 'react';
 import { useHotkeys } from 'react-hotkeys-hook';
 import { call } from '~/bridge/commands';
 import { currentWindow } from '~/bridge/window';
-import { whiteboardBackgroundAtom, whiteboardRightClickAtom, whiteboardThemeAtom } from '~/state/tools';
+import {
+  whiteboardBackgroundAtom,
+  whiteboardRightClickAtom,
+  whiteboardThemeAtom,
+} from '~/state/tools';
 import { darkTheme, FluentProvider, lightTheme } from '~/theme/pellow';
 import { exitWhiteboard, updateToolbar } from '../drawing/current-tool';
 import { DrawingSurface } from '../drawing/DrawingSurface';

@@ -50,7 +50,13 @@ async function compose(shapes: ImageBitmap, { color, picture }: Background, boar
     const image = await loadImage(picture.source);
     const width = board.w * picture.share * scale;
     const height = (width * image.naturalHeight) / image.naturalWidth;
-    context.drawImage(image, (board.w * scale - width) / 2, (board.h * scale - height) / 2, width, height);
+    context.drawImage(
+      image,
+      (board.w * scale - width) / 2,
+      (board.h * scale - height) / 2,
+      width,
+      height,
+    );
   }
 
   context.drawImage(shapes, 0, 0);

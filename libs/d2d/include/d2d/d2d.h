@@ -19,7 +19,7 @@ public:
     /// The first frame of an image file in any format that the system knows.
     virtual base::Result<os::Image> decode(base::BytesView file) = 0;
     /// Smooth at any reduction.
-    virtual base::Result<os::Image> scale(const os::Image& image, os::PhysicalSize size) = 0;
+    base::Result<os::Image> scale(const os::Image& image, os::PhysicalSize size);
     virtual base::Result<base::Bytes> encode_png(const os::Image& image) = 0;
 };
 
@@ -28,6 +28,7 @@ base::Result<std::unique_ptr<ImagingFactory>> create_wic_factory();
 struct Point {
     float x = 0;
     float y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -35,11 +36,13 @@ struct Rect {
     float top = 0;
     float right = 0;
     float bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 struct Mirror {
     bool horizontal = false;
     bool vertical = false;
+    bool operator==(const Mirror&) const = default;
 };
 
 /// An image made ready for the one target that created it.
@@ -54,6 +57,7 @@ class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
 
+    /// The last frame is drawn again at the new size.
     virtual base::Result<> resize(os::PhysicalSize size) = 0;
     virtual base::Result<std::unique_ptr<Bitmap>> create_bitmap(os::Image image) = 0;
 

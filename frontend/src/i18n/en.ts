@@ -1,3 +1,5 @@
+import { languageNames } from './language-names';
+
 export const en = {
   settings: {
     basic: {
@@ -6,16 +8,7 @@ export const en = {
       language: {
         title: 'Language',
         info: 'Select application language',
-        en: 'English',
-        zh: '简体中文',
-        es: 'Español',
-        pt: 'Português',
-        fr: 'Français',
-        de: 'Deutsch',
-        id: 'Indonesia',
-        it: 'Italiano',
-        ko: '한국어',
-        ja: '日本語',
+        ...languageNames,
       },
       threeTap: {
         title: 'Triple Left Click',
@@ -358,5 +351,7 @@ export const en = {
     updateNow: 'Update Now',
     downloading: 'Downloading {{progress}}%',
     installing: 'Installing...',
+    downloadFailed: 'The update could not be downloaded or verified',
+    installFailed: 'The update could not be installed',
   },
 } as const;

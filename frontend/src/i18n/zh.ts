@@ -359,5 +359,7 @@ export const zh: CompleteTable = {
     updateNow: '立即更新',
     downloading: '下载中 {{progress}}%',
     installing: '安装中...',
+    downloadFailed: '更新下载或校验失败',
+    installFailed: '更新安装失败',
   },
 };

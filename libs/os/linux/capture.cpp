@@ -1,0 +1,128 @@
+#include <os/capture.h>
+
+#include "display.h"
+#include "window_list.h"
+
+#include <base/scope_guard.h>
+#include <os/monitor.h>
+
+#include <X11/extensions/XShm.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace os {
+namespace {
+
+using namespace std::chrono_literals;
+
+void destroy_picture(XImage* picture) {
+    XDestroyImage(picture);
+}
+using Picture = gtk::Owned<XImage, destroy_picture>;
+
+std::optional<Image> opaque_copy(const XImage& picture) {
+    if (picture.bits_per_pixel != 32 || picture.red_mask != 0xFF0000)
+        return std::nullopt;
+    Image image{{picture.width, picture.height}, {}};
+    image.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    auto next = image.pixels.begin();
+    for (std::ptrdiff_t y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(picture.data + y * picture.bytes_per_line);
+        next = std::transform(row, row + picture.width, next,
+                              [](std::uint32_t pixel) { return pixel | 0xFF000000; });
+    }
+    return image;
+}
+
+/// A hundred times as fast as the other way, but only for a server on this machine.
+std::optional<Image> read_through_shared_memory(PhysicalRect area) {
+    auto* display = gtk::x_display();
+    if (!XShmQueryExtension(display))
+        return std::nullopt;
+    auto* screen = DefaultScreenOfDisplay(display);
+    XShmSegmentInfo segment{};
+    Picture picture(XShmCreateImage(display, DefaultVisualOfScreen(screen),
+                                    DefaultDepthOfScreen(screen), ZPixmap, nullptr, &segment,
+                                    area.width, area.height));
+    if (!picture)
+        return std::nullopt;
+
+    segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(picture->bytes_per_line) * area.height,
+               IPC_CREAT | 0600);
+    void* memory = shmat(segment.shmid, nullptr, 0);
+    base::ScopeGuard release([&] {
+        shmdt(memory);
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+    });
+    if (reinterpret_cast<std::intptr_t>(memory) == -1)
+        return std::nullopt;
+    picture->data = segment.shmaddr = static_cast<char*>(memory);
+
+    bool was_read = gtk::server_accepts([&] {
+        XShmAttach(display, &segment);
+        XShmGetImage(display, gtk::x_root(), picture.get(), area.x, area.y, AllPlanes);
+        XShmDetach(display, &segment);
+    });
+    return was_read ? opaque_copy(*picture) : std::nullopt;
+}
+
+std::optional<Image> read_through_connection(PhysicalRect area) {
+    Picture picture;
+    gtk::server_accepts([&] {
+        picture.reset(XGetImage(gtk::x_display(), gtk::x_root(), area.x, area.y, area.width,
+                                area.height, AllPlanes, ZPixmap));
+    });
+    return picture ? opaque_copy(*picture) : std::nullopt;
+}
+
+} // namespace
+
+base::Result<Image> capture_screen(PhysicalRect area) {
+    std::optional<Image> image;
+    if (area.width > 0 && area.height > 0) {
+        image = read_through_shared_memory(area);
+        if (!image)
+            image = read_through_connection(area);
+    }
+    if (!image)
+        return base::error("cannot read {} x {} pixels of the screen at {}, {}", area.width,
+                           area.height, area.x, area.y);
+    return std::move(*image);
+}
+
+void wait_for_desktop_repaint() {
+    auto deadline = std::chrono::steady_clock::now() + 500ms;
+    auto wait_until = [&](auto is_done) {
+        while (!is_done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+    };
+    wait_until(std::not_fn(gtk::is_any_window_leaving));
+
+    if (!is_compositing()) {
+        std::this_thread::sleep_for(50ms); // The uncovered programs have to paint themselves.
+        return;
+    }
+
+    // A compositor does not say when it has painted, but it paints changes in order. So one pixel
+    // is changed too slightly to be seen, and changed back: once both have shown, so has the rest.
+    auto spot = PhysicalRect::at(monitors().front().bounds.origin(), {1, 1});
+    auto colour_of_spot = [&] {
+        auto image = read_through_connection(spot);
+        return image ? image->pixels[0] & 0xFFFFFF : 0;
+    };
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = colour_of_spot() ^ 0x010001;
+    XID probe =
+        XCreateWindow(gtk::x_display(), gtk::x_root(), spot.x, spot.y, 1, 1, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(gtk::x_display(), probe);
+    wait_until([&] { return colour_of_spot() == attributes.background_pixel; });
+    XDestroyWindow(gtk::x_display(), probe);
+    wait_until([&] { return colour_of_spot() != attributes.background_pixel; });
+}
+
+} // namespace os

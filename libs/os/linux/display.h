@@ -1,0 +1,57 @@
+#pragma once
+
+#include <os/geometry.h>
+#include <os/linux/support.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+// The X server, through the connection that GTK has opened.
+namespace os::gtk {
+
+inline Display* x_display() {
+    return gdk_x11_get_default_xdisplay();
+}
+
+inline XID x_root() {
+    return gdk_x11_get_default_root_xwindow();
+}
+
+inline GdkWindow* surface_of(GtkWindow* window) {
+    return gtk_widget_get_window(GTK_WIDGET(window));
+}
+
+inline XID x_id(GtkWindow* window) {
+    return gdk_x11_window_get_xid(surface_of(window));
+}
+
+/// X11 has one scale factor for all monitors.
+int desktop_scale();
+
+/// The server's clock, with which grabs and focus requests are stamped.
+guint32 server_time();
+
+/// Runs `requests` and waits for the server. False when it refused one of them.
+bool server_accepts(const std::function<void()>& requests);
+
+struct PointerState {
+    PhysicalPoint position;
+    /// The buttons and modifier keys that are held.
+    unsigned held = 0;
+    bool is_on_this_screen = false;
+};
+
+PointerState pointer_state();
+
+bool is_key_down(unsigned key_code);
+
+/// Asks the window manager to bring a mapped window to the front and to give it the keyboard.
+void activate(GtkWindow* window);
+
+bool is_active(GtkWindow* window);
+
+inline void destroy_widget(void* widget) {
+    gtk_widget_destroy(GTK_WIDGET(widget));
+}
+
+} // namespace os::gtk

@@ -1,0 +1,160 @@
+#include <os/input.h>
+
+#include "source.h"
+#include "window_input.h"
+
+#include <base/scope_guard.h>
+
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
+#include <glib-unix.h>
+
+#include <array>
+#include <set>
+
+namespace os {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RawEvent {
+    int type = 0;
+    /// The button's number or the key's code.
+    int detail = 0;
+    Time time = 0;
+};
+
+/// Hears the input devices themselves, whoever has the focus or a grab. It has a connection of its
+/// own, so that what it selects on the root window is nobody else's concern.
+class RawInput {
+public:
+    using Handler = std::function<void(const RawEvent&)>;
+
+    static base::Result<std::shared_ptr<RawInput>> create(const std::vector<int>& types,
+                                                          Handler handler) {
+        auto input = std::make_shared<RawInput>();
+        input->handler_ = std::move(handler);
+        input->display_.reset(XOpenDisplay(DisplayString(gtk::x_display())));
+        auto* display = input->display_.get();
+        int major = 2, minor = 2;
+        if (!display || XIQueryVersion(display, &major, &minor) != Success || minor < 1)
+            return base::error("the display does not offer XInput 2.1");
+
+        std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+        for (int type : types)
+            XISetMask(bits.data(), type);
+        XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+        XSync(display, False);
+
+        input->source_ =
+            gtk::attach<int, GIOCondition>(g_unix_fd_source_new(ConnectionNumber(display), G_IO_IN),
+                                           [weak = std::weak_ptr(input)] { deliver(weak); });
+        return input;
+    }
+
+private:
+    static void deliver(const std::weak_ptr<RawInput>& input) {
+        auto events = input.lock()->read();
+        auto handler = input.lock()->handler_;
+        for (const auto& event : events) {
+            if (!input.expired())
+                gtk::raise(handler, event);
+        }
+    }
+
+    std::vector<RawEvent> read() {
+        std::vector<RawEvent> events;
+        while (XPending(display_.get())) {
+            XEvent event;
+            XNextEvent(display_.get(), &event);
+            if (!XGetEventData(display_.get(), &event.xcookie))
+                continue;
+            base::ScopeGuard release([&] { XFreeEventData(display_.get(), &event.xcookie); });
+            const auto& raw = *static_cast<XIRawEvent*>(event.xcookie.data);
+            if (raw.evtype != XI_RawMotion || events.empty() || events.back().type != XI_RawMotion)
+                events.push_back({raw.evtype, raw.detail, raw.time});
+        }
+        return events;
+    }
+
+    Handler handler_;
+    gtk::Owned<Display, XCloseDisplay> display_;
+    gtk::Source source_;
+};
+
+template <typename Watcher>
+struct RawWatcher final : Watcher {
+    explicit RawWatcher(std::shared_ptr<RawInput> opened) : input(std::move(opened)) {}
+    std::shared_ptr<RawInput> input;
+};
+
+/// Raw events number the buttons as the device does, before a left-handed user's swap.
+unsigned logical_button(int physical) {
+    std::array<unsigned char, 256> mapping{};
+    int count = XGetPointerMapping(gtk::x_display(), mapping.data(), mapping.size());
+    return physical >= 1 && physical <= count ? mapping[physical - 1] : 0;
+}
+
+std::chrono::steady_clock::time_point moment_of(Time stamp) {
+    // A local server stamps events with the low 32 bits of our own clock, in milliseconds.
+    auto now = std::chrono::steady_clock::now();
+    std::chrono::milliseconds age(static_cast<std::uint32_t>(now.time_since_epoch() / 1ms - stamp));
+    return age < 1min ? now - age : now;
+}
+
+unsigned key_code(KeySym symbol) {
+    return XKeysymToKeycode(gtk::x_display(), symbol);
+}
+
+} // namespace
+
+base::Result<std::unique_ptr<MouseWatcher>> MouseWatcher::create(MouseEvents events) {
+    std::vector types{XI_RawButtonPress, XI_RawButtonRelease};
+    if (events.on_move)
+        types.push_back(XI_RawMotion);
+    auto report = [events = std::move(events)](const RawEvent& event) {
+        if (event.type == XI_RawMotion)
+            events.on_move();
+        else if (auto button = gtk::mouse_button(logical_button(event.detail)))
+            gtk::raise(event.type == XI_RawButtonPress ? events.on_press : events.on_release,
+                       ButtonEvent{*button, gtk::pointer_state().position, moment_of(event.time)});
+    };
+    return std::make_unique<RawWatcher<MouseWatcher>>(TRY(RawInput::create(types, report)));
+}
+
+base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
+    std::function<void(Wheel)> on_wheel) {
+    // Alt is followed in the same stream as the wheel: asked for later, it may have come up again.
+    std::set alt_keys{key_code(XK_Alt_L), key_code(XK_Alt_R)};
+    auto held = std::make_shared<std::set<unsigned>>(alt_keys);
+    auto report = [=](const RawEvent& event) {
+        if (event.type == XI_RawKeyRelease) {
+            held->erase(event.detail);
+        } else if (event.type == XI_RawKeyPress) {
+            if (alt_keys.contains(event.detail))
+                held->insert(event.detail);
+        } else if (auto button = logical_button(event.detail);
+                   button == Button4 || button == Button5) {
+            on_wheel({button == Button4 ? gtk::wheel_notch : -gtk::wheel_notch, !held->empty()});
+        }
+    };
+    auto input =
+        TRY(RawInput::create({XI_RawButtonPress, XI_RawKeyPress, XI_RawKeyRelease}, report));
+    std::erase_if(*held, std::not_fn(gtk::is_key_down));
+    return std::make_unique<RawWatcher<WheelWatcher>>(std::move(input));
+}
+
+DoubleClickLimits double_click_limits() {
+    int milliseconds = 0, distance = 0;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &milliseconds,
+                 "gtk-double-click-distance", &distance, nullptr);
+    int side = 2 * distance * gtk::desktop_scale();
+    return {std::chrono::milliseconds(milliseconds), {side, side}};
+}
+
+bool is_escape_down() {
+    return gtk::is_key_down(key_code(XK_Escape));
+}
+
+} // namespace os

@@ -24,5 +24,6 @@ export const routeTree = root.addChildren([
   page(root, '/canvas', () => import('./canvas')),
   page(root, '/countdown', () => import('./countdown')),
   page(root, '/cursor', () => import('./cursor')),
+  page(root, '/toolbar', () => import('./toolbar')),
   page(root, '/whiteboard', () => import('./whiteboard')),
 ]);

@@ -26,7 +26,7 @@ function RoundButton({ primary, ...button }: ButtonProps) {
     <Button
       shape="circular"
       appearance={primary ? 'primary' : 'secondary'}
-      style={{ height: 36, fontSize: 16, fontWeight: 500, whiteSpace: 'nowrap', background }}
+      style={{ background }}
       {...button}
     />
   );

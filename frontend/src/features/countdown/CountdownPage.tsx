@@ -5,6 +5,7 @@ import { useTranslation } from 'react-i18next';
 import { currentWindow, dragRegion } from '~/bridge/window';
 import { FluentProvider, lightTheme } from '~/theme/pellow';
 import { IconButton } from '../window-controls/IconButton';
+import { ResizeHandles } from '../window-controls/ResizeHandles';
 import {
   CloseButton,
   FullscreenButton,
@@ -70,6 +71,7 @@ export function CountdownPage() {
         onMouseMove={showControls}
         {...dragRegion}
       >
+        {!fullscreen && <ResizeHandles />}
         <Display {...timer} />
         <div className={styles.windowControls} hidden={!controlsShown}>
           <IconButton

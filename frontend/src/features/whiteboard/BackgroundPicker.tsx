@@ -51,6 +51,7 @@ export function BackgroundPicker() {
     >
       <PopoverTrigger disableButtonEnhancement>
         <IconButton
+          aria-haspopup="dialog"
           size="small"
           label={t('whiteboard.changeBackground')}
           icon={<ColorBackgroundRegular />}

@@ -14,10 +14,10 @@ import { exitWhiteboard, updateToolbar } from '../drawing/current-tool';
 import { DrawingSurface } from '../drawing/DrawingSurface';
 import { clearPage } from '../drawing/editing';
 import { useToolHotkeys } from '../drawing/useToolHotkeys';
+import { ResizeHandles } from '../window-controls/ResizeHandles';
 import { backgroundOf, backgroundStyle, type Background } from './backgrounds';
 import { foregroundOn } from './foreground';
 import { PageSwitcher } from './PageSwitcher';
-import { ResizeHandles } from './ResizeHandles';
 import { TitleBar } from './TitleBar';
 import styles from './WhiteboardPage.module.css';
 
@@ -55,7 +55,7 @@ export function WhiteboardPage() {
   };
 
   const { normal, muted } = foregroundOn(background.color);
-  const colors = { '--board': background.color, '--muted': muted, color: normal } as CSSProperties;
+  const colors = { background: background.color, '--muted': muted, color: normal } as CSSProperties;
 
   return (
     <FluentProvider theme={isDark ? darkTheme : lightTheme}>

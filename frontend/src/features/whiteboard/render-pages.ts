@@ -5,6 +5,7 @@ import {
   createTLUser,
   defaultShapeUtils,
   Editor,
+  getDefaultColorTheme,
   getSvgAsImage,
   type TLUserPreferences,
 } from '@tldraw/tldraw';
@@ -31,6 +32,9 @@ function copyOf(editor: Editor, isDarkMode: boolean) {
 async function renderShapes(editor: Editor, bounds: Box2d) {
   const shapes = [...editor.getCurrentPageShapeIds()];
   const svg = await editor.getSvg(shapes, { bounds, padding: 0, background: false });
+  // As on the board, texts go without the SDK's outline.
+  const { background } = getDefaultColorTheme({ isDarkMode: editor.user.getIsDarkMode() });
+  svg?.querySelectorAll(`text[stroke="${background}"]`).forEach((outline) => outline.remove());
   const options = { type: 'png', quality: 1, scale } as const;
   const png = svg && (await getSvgAsImage(svg, editor.environment.isSafari, options));
   if (!png) throw new Error('The page cannot be rendered');

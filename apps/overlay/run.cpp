@@ -4,6 +4,7 @@
 #include <base/failure.h>
 #include <base/scope_guard.h>
 #include <os/files.h>
+#include <os/graphics.h>
 #include <os/process.h>
 #include <system_cursor/system_cursor.h>
 
@@ -30,6 +31,7 @@ void start_log() {
 }
 
 int run_event_loop() {
+    os::forgo_3d_graphics();
     base::must(os::ui_loop_create());
     base::ScopeGuard restore([] { system_cursor::apply_system_cursor_visibility(true); });
 

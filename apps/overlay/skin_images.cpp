@@ -19,17 +19,18 @@ base::Result<os::Image> reduced(os::Image image, int side, d2d::ImagingFactory& 
     return imaging.scale(image, size);
 }
 
-base::Result<base::Bytes> read_image_file(std::string_view path, bool encrypted) {
+base::Result<os::Image> decode(std::string_view path, bool encrypted,
+                               d2d::ImagingFactory& imaging) {
     if (!encrypted)
-        return base::read_file(base::path_from_utf8(path));
+        return imaging.decode_file(base::path_from_utf8(path));
     // The pages name the built-in images ".webp"; they are installed as ".png".
-    return skin::decrypt_file(base::path_from_utf8(base::replace_all(path, ".webp", ".png")));
+    auto installed = base::path_from_utf8(base::replace_all(path, ".webp", ".png"));
+    return imaging.decode(TRY(skin::decrypt_file(installed)));
 }
 
 base::Result<os::Image> load_image(std::string_view path, bool encrypted,
                                    d2d::ImagingFactory& imaging) {
-    auto file = TRY(read_image_file(path, encrypted));
-    return reduced(TRY(imaging.decode(file)), kept_side, imaging);
+    return reduced(TRY(decode(path, encrypted, imaging)), kept_side, imaging);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cairo_support.h"
 
+#include <base/file.h>
 #include <d2d/d2d.h>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -36,6 +37,10 @@ public:
         if (!pixbuf)
             return base::error("{}", error ? error->message : "the file holds no image");
         return image_of(pixbuf);
+    }
+
+    base::Result<os::Image> decode_file(const std::filesystem::path& path) override {
+        return decode(TRY(base::read_file(path)));
     }
 
     base::Result<base::Bytes> encode_png(const os::Image& image) override {

@@ -42,21 +42,14 @@ public:
         ComPtr<IWICBitmapDecoder> decoder;
         TRY(check(factory_->CreateDecoderFromStream(stream.Get(), nullptr,
                                                     WICDecodeMetadataCacheOnDemand, &decoder)));
-        ComPtr<IWICBitmapFrameDecode> frame;
-        TRY(check(decoder->GetFrame(0, &frame)));
-        ComPtr<IWICFormatConverter> converter;
-        TRY(check(factory_->CreateFormatConverter(&converter)));
-        TRY(check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
-                                        WICBitmapDitherTypeNone, nullptr, 0,
-                                        WICBitmapPaletteTypeCustom)));
+        return first_frame(*decoder.Get());
+    }
 
-        UINT width = 0;
-        UINT height = 0;
-        TRY(check(converter->GetSize(&width, &height)));
-        os::Image image = TRY(blank_image({static_cast<int>(width), static_cast<int>(height)}));
-        TRY(check(converter->CopyPixels(nullptr, stride_of(image), byte_count(image),
-                                        bytes_at(image.pixels.data()))));
-        return image;
+    base::Result<os::Image> decode_file(const std::filesystem::path& path) override {
+        ComPtr<IWICBitmapDecoder> decoder;
+        TRY(check(factory_->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                      WICDecodeMetadataCacheOnDemand, &decoder)));
+        return first_frame(*decoder.Get());
     }
 
     base::Result<base::Bytes> encode_png(const os::Image& image) override {
@@ -86,6 +79,24 @@ public:
     }
 
 private:
+    base::Result<os::Image> first_frame(IWICBitmapDecoder& decoder) {
+        ComPtr<IWICBitmapFrameDecode> frame;
+        TRY(check(decoder.GetFrame(0, &frame)));
+        ComPtr<IWICFormatConverter> converter;
+        TRY(check(factory_->CreateFormatConverter(&converter)));
+        TRY(check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                        WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom)));
+
+        UINT width = 0;
+        UINT height = 0;
+        TRY(check(converter->GetSize(&width, &height)));
+        os::Image image = TRY(blank_image({static_cast<int>(width), static_cast<int>(height)}));
+        TRY(check(converter->CopyPixels(nullptr, stride_of(image), byte_count(image),
+                                        bytes_at(image.pixels.data()))));
+        return image;
+    }
+
     ComPtr<IWICImagingFactory> factory_;
 };
 

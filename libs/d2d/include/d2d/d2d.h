@@ -5,6 +5,7 @@
 #include <os/image.h>
 #include <os/window.h>
 
+#include <filesystem>
 #include <memory>
 
 // One unit is one physical pixel of the window. Every drawing call is one whole frame, shown when
@@ -18,6 +19,7 @@ public:
 
     /// The first frame of an image file in any format that the system knows.
     virtual base::Result<os::Image> decode(base::BytesView file) = 0;
+    virtual base::Result<os::Image> decode_file(const std::filesystem::path& path) = 0;
     /// Smooth at any reduction.
     base::Result<os::Image> scale(const os::Image& image, os::PhysicalSize size);
     virtual base::Result<base::Bytes> encode_png(const os::Image& image) = 0;

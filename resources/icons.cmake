@@ -48,6 +48,17 @@ list(APPEND page_inputs public/favicon.ico)
 render_artwork(logo brand/wordmark.svg ENCODE -lossless -z 9)
 render_artwork(icon_tool_action brand/floating-button.svg ENCODE -q 95 -sharp_yuv)
 
+# The renderer takes one style sheet and follows no import, so each state's is joined to the shared one.
+foreach(state normal selected inactive active)
+  add_custom_command(
+    OUTPUT rendered/${state}.css
+    COMMAND ${CMAKE_COMMAND} -E cat ${PROJECT_SOURCE_DIR}/icons/line.css
+      ${PROJECT_SOURCE_DIR}/icons/${state}.css > rendered/${state}.css
+    DEPENDS icons/line.css icons/${state}.css
+    VERBATIM)
+  list(APPEND shared_drawings rendered/${state}.css)
+endforeach()
+
 # Each drawing of a folder, once for each state; a state is a style sheet.
 foreach(family "tools;normal;selected" "navigation;inactive;active")
   list(POP_FRONT family folder)
@@ -56,7 +67,7 @@ foreach(family "tools;normal;selected" "navigation;inactive;active")
     cmake_path(GET drawing STEM name)
     foreach(state ${family})
       render_artwork(${folder}/${name}_${state} ${drawing}
-        RENDER --width 48 --stylesheet ${PROJECT_SOURCE_DIR}/icons/${state}.css
+        RENDER --width 48 --stylesheet rendered/${state}.css
         ENCODE -lossless)
     endforeach()
   endforeach()

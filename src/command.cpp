@@ -1,13 +1,18 @@
 #include "command.h"
 
+#include "config.h"
 #include "context_menu.h"
 #include "hotkey/command.h"
 #include "hotkey/hotkey.h"
+#include "spotlight_middle_click.h"
 #include "tray.h"
 #include "window/canvas.h"
 #include "window/countdown.h"
 #include "window/cursor.h"
+#include "window/magnifier.h"
+#include "window/screenzoom.h"
 #include "window/settings.h"
+#include "window/spotlight.h"
 #include "window/toolbar.h"
 #include "window/update.h"
 #include "window/whiteboard.h"
@@ -39,6 +44,12 @@ void close_windows(App& app) {
     });
 }
 
+void close_magnifier_window(App& app) {
+    magnifier::close_magnifier(app);
+    app.with_window(canvas::label,
+                    [](host::Window& canvas) { canvas.page_eval("window.clearCanvas()"); });
+}
+
 void open_whiteboard_window(App& app) {
     os::ui_dispatch([&] {
         if (canvas::is_canvas_visible(app))
@@ -64,6 +75,7 @@ void set_canvas_visible(App& app, bool visible) {
             canvas::set_click_through(app, false);
             toolbar::keep_toolbar_on_top(app);
         } else {
+            screenzoom::close_screenzoom(app);
             toolbar::switch_tool(app, "none");
         }
     });
@@ -82,6 +94,33 @@ void set_toolbar_visible(App& app, bool visible) {
     toolbar::set_toolbar_visible(app, visible);
 }
 
+void set_spotlight_size(spotlight::State& state, float size) {
+    state.size = size;
+}
+
+void set_spotlight_opacity(spotlight::State& state, float opacity) {
+    state.opacity = opacity;
+}
+
+void set_spotlight_middle_button_invoke(App& app, bool enabled) {
+    auto record = config::get_spotlight_config(app);
+    record.middle_button_invoke = enabled;
+    config::set_spotlight_config(app, record);
+    spotlight_middle_click::ENABLED = enabled;
+}
+
+void set_spotlight_wheel_shortcuts(App& app, bool enabled) {
+    auto record = config::get_spotlight_config(app);
+    record.wheel_shortcuts = enabled;
+    config::set_spotlight_config(app, record);
+}
+
+void set_magnifier_wheel_shortcuts(App& app, bool enabled) {
+    auto record = config::get_magnifier_config(app);
+    record.wheel_shortcuts = enabled;
+    config::set_magnifier_config(app, record);
+}
+
 const host::Command commands[] = {
     command("set_skin", send_to_overlay<ChangeSkin, std::optional<SkinData>>, "data"),
     command("set_skin_size", send_to_overlay<ChangeSize, double>, "size"),
@@ -96,6 +135,9 @@ const host::Command commands[] = {
     command("open_settings_window", settings::show_settings_window, "path"),
     command("open_update_window", update::open_update_window),
     command("close_windows", close_windows),
+    command("open_magnifier_window", magnifier::toggle_magnifier),
+    command("close_magnifier_window", close_magnifier_window),
+    command("open_spotlight_window", spotlight::toggle_spotlight),
     command("open_countdown_window", countdown::open_countdown_window),
     command("open_whiteboard_window", open_whiteboard_window),
     command("close_whiteboard_window", whiteboard::close_whiteboard_window),
@@ -112,6 +154,12 @@ const host::Command commands[] = {
     command("refresh_toolbar_logo", toolbar::refresh_toolbar_logo),
     command("update_tray_menu", tray::update_tray_menu),
     command("open_context_menu", open_context_menu, "payload"),
+
+    command("set_spotlight_size", set_spotlight_size, "size"),
+    command("set_spotlight_opacity", set_spotlight_opacity, "opacity"),
+    command("set_spotlight_middle_button_invoke", set_spotlight_middle_button_invoke, "enabled"),
+    command("set_spotlight_wheel_shortcuts", set_spotlight_wheel_shortcuts, "enabled"),
+    command("set_magnifier_wheel_shortcuts", set_magnifier_wheel_shortcuts, "enabled"),
 
     command("hotkey_get", hotkey::command::hotkey_get, "name"),
     command("hotkey_list", hotkey::command::hotkey_list),

@@ -1,5 +1,7 @@
 #include "config.h"
 
+#include "window/spotlight.h"
+
 namespace config {
 namespace {
 
@@ -86,6 +88,11 @@ HotkeyConflictConfig get_hotkey_conflict_config(host::App& app) {
 }
 
 bool init_config(host::App& app) {
+    auto record = get_spotlight_config(app);
+    auto& spotlight = app.state<spotlight::State>();
+    spotlight.size = record.size;
+    spotlight.opacity = record.opacity;
+
     if (store(app).has("is_first_start"))
         return false;
     write_and_save(app, "is_first_start", false);

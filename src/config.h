@@ -49,7 +49,7 @@ SpotlightConfig get_spotlight_config(host::App& app);
 void set_spotlight_config(host::App& app, const SpotlightConfig& record);
 HotkeyConflictConfig get_hotkey_conflict_config(host::App& app);
 
-/// True on the program's first start, and on no later one.
+/// Gives the spotlight its stored values. True on the program's first start, and on no later one.
 bool init_config(host::App& app);
 
 } // namespace config

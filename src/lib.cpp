@@ -5,11 +5,15 @@
 #include "context.h"
 #include "hotkey/hotkey.h"
 #include "hotkey/store.h"
+#include "spotlight_middle_click.h"
 #include "tray.h"
 #include "window/canvas.h"
 #include "window/cursor.h"
 #include "window/hotkey_conflict.h"
+#include "window/magnifier.h"
+#include "window/screenzoom.h"
 #include "window/settings.h"
+#include "window/spotlight.h"
 #include "window/toolbar.h"
 #include "window/update.h"
 #include "window/whiteboard.h"
@@ -37,6 +41,7 @@ void on_second_instance(host::App& app, os::SecondStart) {
 base::Result<> setup(host::App& app) {
     base::set_panic_hook(panic_hook);
     TRY(tray::create_tray(app));
+    spotlight_middle_click::install_hook(app);
 
     hotkey::store::init_default_hotkeys(app);
     if (!hotkey::register_all_hotkeys(app))
@@ -94,6 +99,9 @@ void run(const BuildSettings& settings) {
                                     host::single_instance_facility(on_second_instance),
                                 });
     blueprint.dispatch_command = dispatch_command;
+    blueprint.states.manage<spotlight::State>();
+    blueprint.states.manage<magnifier::State>();
+    blueprint.states.manage<screenzoom::State>();
     blueprint.states.manage<whiteboard::WhiteboardAspectState>();
     blueprint.setup = setup;
     host::App::run(blueprint, context_from_its_thread(settings));

@@ -2,7 +2,10 @@
 
 #include "config.h"
 #include "window/countdown.h"
+#include "window/magnifier.h"
+#include "window/screenzoom.h"
 #include "window/settings.h"
+#include "window/spotlight.h"
 #include "window/toolbar.h"
 
 #include <base/log.h>
@@ -76,7 +79,10 @@ void quit(host::App& app) {
 const std::map<std::string_view, void (*)(host::App&)> actions{
     {"settings", on_tray_icon_event},
     {"darw", [](host::App& app) { toolbar::start_drawing_tool(app, "hotkey_tool_darw"); }},
+    {"screenzoom", screenzoom::open_screenzoom},
     {"countdown", countdown::open_countdown_window},
+    {"magnifier", magnifier::toggle_magnifier},
+    {"spotlight", spotlight::toggle_spotlight},
     {"toolbar_expanded", [](host::App& app) { toolbar::set_toolbar_expanded(app, true); }},
     {"toolbar_unexpanded", [](host::App& app) { toolbar::set_toolbar_expanded(app, false); }},
     {"toolbar_invisible",

@@ -1,8 +1,12 @@
 #include "hotkey/handlers.h"
 
 #include "hotkey/groups.h"
+#include "screenshot.h"
 #include "window/countdown.h"
 #include "window/cursor.h"
+#include "window/magnifier.h"
+#include "window/screenzoom.h"
+#include "window/spotlight.h"
 #include "window/toolbar.h"
 
 namespace hotkey {
@@ -15,8 +19,12 @@ void on_skin_toggle_hotkey(host::App& app) {
 
 /// The hotkeys that the native side carries out itself. All others go to the toolbar's page.
 const std::map<std::string_view, void (*)(host::App&)> native_actions{
+    {"hotkey_screenshot", screenzoom::open_screenzoom},
+    {"hotkey_screenshot_save", screenshot::save_screenshot},
     {"hotkey_skin_visible_toggle", on_skin_toggle_hotkey},
     {"hotkey_tool_countdown", countdown::open_countdown_window},
+    {"hotkey_tool_magnifier", magnifier::toggle_magnifier},
+    {"hotkey_tool_spotlight", spotlight::toggle_spotlight},
 };
 
 bool starts_no_tool(std::string_view name) {

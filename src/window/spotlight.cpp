@@ -1,0 +1,60 @@
+#include "window/spotlight.h"
+
+#include "config.h"
+#include "window/zoom_model.h"
+
+namespace spotlight {
+namespace {
+
+constexpr base::Logger logger{"pellow_desktop_lib::window::spotlight"};
+
+class Veil final : public ToolWindow {
+public:
+    static constexpr Description description{"spotlight", logger, true};
+
+    Veil(Slot& slot, host::App& app)
+        : ToolWindow(slot, description,
+                     os::monitor_at_point(base::must(os::cursor_screen_position())).bounds),
+          app_(app),
+          state_(app.state<State>()) {}
+
+private:
+    void on_tick() override {
+        auto pointer = pointer_position();
+        if (!pointer)
+            return;
+        d2d::Point centre{static_cast<float>(pointer->x), static_cast<float>(pointer->y)};
+        base::must(target().draw_spotlight_mask(centre, state_.size, state_.opacity / 100));
+    }
+
+    void on_escape() override { close(); }
+
+    void on_wheel(os::Wheel wheel) override {
+        if (!wheel.alt)
+            return;
+        auto record = config::get_spotlight_config(app_);
+        if (!record.wheel_shortcuts)
+            return;
+        record.size = static_cast<float>(zoom::radius_after_wheel(state_.size, wheel.delta));
+        record.opacity = state_.opacity;
+        state_.size = record.size;
+        config::set_spotlight_config(app_, record);
+        on_tick();
+    }
+
+    host::App& app_;
+    State& state_;
+};
+
+} // namespace
+
+void toggle_spotlight(host::App& app) {
+    os::ui_dispatch([&] {
+        if (auto& window = app.state<State>().window)
+            window.reset();
+        else
+            ToolWindow::open<Veil>(window, app);
+    });
+}
+
+} // namespace spotlight

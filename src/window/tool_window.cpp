@@ -1,0 +1,85 @@
+#include "window/tool_window.h"
+
+#include "window/title.h"
+
+#include <base/failure.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds tick_period{16};
+
+} // namespace
+
+ToolWindow::ToolWindow(Slot& slot, const Description& description, os::PhysicalRect bounds)
+    : slot_(slot), description_(description) {
+    os::WindowOptions options{
+        .label = description.label,
+        .title = window_title,
+        .kind = os::WindowKind::Drawn,
+        .bounds = bounds,
+        .transparent = description.see_through,
+        .always_on_top = true,
+        .in_taskbar = false,
+        .click_through = description.see_through,
+    };
+    os::WindowEvents events{
+        .on_close_requested = calling(&ToolWindow::close),
+        .on_pointer_moved = calling(&ToolWindow::on_pointer_moved),
+        .on_button_released = calling(&ToolWindow::on_button_released),
+        .on_escape = calling(&ToolWindow::on_escape),
+    };
+    if (!description.see_through)
+        events.on_wheel = calling(&ToolWindow::on_wheel);
+    window_ = base::must(os::Window::create(options, std::move(events)));
+    target_ = base::must(d2d::create_render_target(*window_));
+}
+
+ToolWindow::~ToolWindow() {
+    description_.logger.info("drop app");
+}
+
+void ToolWindow::open(Slot& slot, const Description& description,
+                      const std::function<Slot()>& make) {
+    if (auto made = base::guarded([&] { slot = make(); }); !made)
+        return description.logger.error("failed to open: {}", made.error().message);
+
+    ToolWindow& tool = *slot;
+    tool.handle([&] {
+        tool.on_tick();
+        tool.show();
+        tool.timer_ = os::Timer::create(tick_period, tool.calling(&ToolWindow::on_tick));
+        // A click may give the keyboard to another window, and a see-through one never has the
+        // mouse. The tool is of use without either watcher.
+        tool.escape_watcher_ =
+            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape)).value_or(nullptr);
+        if (description.see_through)
+            tool.wheel_watcher_ =
+                os::WheelWatcher::create(tool.calling(&ToolWindow::on_wheel)).value_or(nullptr);
+    });
+}
+
+void ToolWindow::handle(const std::function<void()>& handler) {
+    // Windows delivers some events from inside the calls that a handler makes.
+    bool is_outermost = !std::exchange(is_handling_, true);
+    if (auto handled = base::guarded(handler); !handled) {
+        description_.logger.error("closed after a failure: {}", handled.error().message);
+        close();
+    }
+    if (!is_outermost)
+        return;
+    is_handling_ = false;
+    if (is_closed_)
+        slot_.reset();
+}
+
+void ToolWindow::freeze() {
+    timer_.reset();
+    escape_watcher_.reset();
+    wheel_watcher_.reset();
+}
+
+base::Result<os::PhysicalPoint> ToolWindow::pointer_position() const {
+    auto pointer = TRY(os::cursor_screen_position());
+    auto bounds = window_->bounds();
+    return os::PhysicalPoint{pointer.x - bounds.x, pointer.y - bounds.y};
+}

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 /// does not respond must not hold the capture up for long.
 void wait_for_skin_to_leave() {
     const auto deadline = std::chrono::steady_clock::now() + 500ms;
-    while (os::is_overlay_in_captures() && std::chrono::steady_clock::now() < deadline)
+    while (os::is_overlay_in_captures("cursor") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
 }
 

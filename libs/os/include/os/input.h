@@ -46,6 +46,14 @@ public:
     virtual ~WheelWatcher() = default;
 };
 
+/// Sees every press of Esc, however short and whichever window has the keyboard, until it is
+/// destroyed. The key still reaches that window.
+class EscapeWatcher {
+public:
+    static base::Result<std::unique_ptr<EscapeWatcher>> create(std::function<void()> on_escape);
+    virtual ~EscapeWatcher() = default;
+};
+
 /// The user's limits for two presses to make a double click.
 struct DoubleClickLimits {
     std::chrono::milliseconds time{};
@@ -54,8 +62,5 @@ struct DoubleClickLimits {
 };
 
 DoubleClickLimits double_click_limits();
-
-/// Whether Esc is held now, whichever window has the keyboard.
-bool is_escape_down();
 
 } // namespace os

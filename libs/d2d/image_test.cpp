@@ -26,9 +26,10 @@ TEST_F(Imaging, APngKeepsEveryPixelAndItsAlpha) {
 
 TEST_F(Imaging, AnAnimationWithAPaletteGivesItsFirstFrame) {
     // One pixel: red, and then blue.
-    auto file = must(base::hex_decoded("47494638396101000100800000ff00000000ff"
-                                       "21f90400320000002c0000000001000100000202440100"
-                                       "21f90400320000002c00000000010001000002024c01003b"));
+    auto file =
+        must(base::hex_decoded("47494638396101000100800000ff00000000ff"
+                               "21f90400320000002c0000000001000100000202440100"
+                               "21f90400320000002c00000000010001000002024c01003b"));
     EXPECT_THAT(must(imaging->decode(file)).pixels, ElementsAre(0xFFFF0000));
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 // These tests draw real windows and read the screen: they need a display with a compositor.
@@ -128,7 +129,9 @@ testing::AssertionResult screen_comes_to_show(const std::vector<Pixel>& pixels) 
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (true) {
         auto screen = os::ui_dispatch([] { return must(os::capture_screen(place)); });
-        auto at = [&](const Pixel& pixel) { return screen.pixels[pixel.y * place.width + pixel.x]; };
+        auto at = [&](const Pixel& pixel) {
+            return screen.pixels[pixel.y * place.width + pixel.x];
+        };
         auto wrong = std::ranges::find_if(
             pixels, [&](const Pixel& pixel) { return !is_near(at(pixel), pixel.colour); });
         if (wrong == pixels.end())
@@ -176,8 +179,9 @@ protected:
     }
 
     void SetUp() override {
-        os::ui_dispatch(
-            [&] { below.emplace("below", false, os::Image{{1, 1}, {0xFF000000 | ground}}); });
+        os::ui_dispatch([&] {
+            below.emplace("below", false, os::Image{{1, 1}, {0xFF000000 | ground}});
+        });
         ASSERT_TRUE(screen_comes_to_show({{0, 0, ground}, {199, 199, ground}}));
         os::ui_dispatch([&] { drawn.emplace("drawn", GetParam(), quadrants()); });
         ASSERT_TRUE(screen_comes_to_show(scenes[0].pixels));
@@ -224,9 +228,8 @@ TEST_P(Window, KeepsItsFrameThroughHidingAndResizingWithoutTheBitmap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, Window, testing::Bool(), [](const auto& test) {
-    return test.param ? "SeeThrough" : "Opaque";
-});
+INSTANTIATE_TEST_SUITE_P(Drawing, Window, testing::Bool(),
+                         [](const auto& test) { return test.param ? "SeeThrough" : "Opaque"; });
 
 TEST(ChangedArea, IsNoLargerThanTheCirclesThatMoved) {
     auto changed = [](d2d::Point from, d2d::Point to) {

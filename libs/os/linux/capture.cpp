@@ -78,6 +78,17 @@ std::optional<Image> read_through_connection(PhysicalRect area) {
     return picture ? opaque_copy(*picture) : std::nullopt;
 }
 
+bool is_mapped_overlay(XID window, std::string_view label) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(gtk::x_display(), window, &attributes) ||
+        !attributes.override_redirect || attributes.map_state != IsViewable)
+        return false;
+    XTextProperty role{};
+    XGetTextProperty(gtk::x_display(), window, &role, gdk_x11_get_xatom_by_name("WM_WINDOW_ROLE"));
+    gtk::Owned<unsigned char, XFree> text(role.value);
+    return text && label == reinterpret_cast<const char*>(text.get());
+}
+
 } // namespace
 
 base::Result<Image> capture_screen(PhysicalRect area) {
@@ -91,6 +102,20 @@ base::Result<Image> capture_screen(PhysicalRect area) {
         return base::error("cannot read {} x {} pixels of the screen at {}, {}", area.width,
                            area.height, area.x, area.y);
     return std::move(*image);
+}
+
+bool is_overlay_in_captures(std::string_view label) {
+    XID root, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(gtk::x_display(), gtk::x_root(), &root, &parent, &children, &count);
+    gtk::Owned<XID, XFree> owned_children(children);
+    bool is_found = false;
+    // A window may be destroyed while it is looked at.
+    gtk::server_accepts([&] {
+        is_found = std::any_of(children, children + count,
+                               [&](XID window) { return is_mapped_overlay(window, label); });
+    });
+    return is_found;
 }
 
 void wait_for_desktop_repaint() {

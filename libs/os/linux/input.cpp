@@ -145,16 +145,22 @@ base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
     return std::make_unique<RawWatcher<WheelWatcher>>(std::move(input));
 }
 
+base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(
+    std::function<void()> on_escape) {
+    auto report = [=, escape = static_cast<int>(key_code(XK_Escape))](const RawEvent& event) {
+        if (event.detail == escape)
+            on_escape();
+    };
+    return std::make_unique<RawWatcher<EscapeWatcher>>(
+        TRY(RawInput::create({XI_RawKeyPress}, report)));
+}
+
 DoubleClickLimits double_click_limits() {
     int milliseconds = 0, distance = 0;
     g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &milliseconds,
                  "gtk-double-click-distance", &distance, nullptr);
     int side = 2 * distance * gtk::desktop_scale();
     return {std::chrono::milliseconds(milliseconds), {side, side}};
-}
-
-bool is_escape_down() {
-    return gtk::is_key_down(key_code(XK_Escape));
 }
 
 } // namespace os

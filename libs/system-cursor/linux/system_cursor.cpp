@@ -6,22 +6,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
 namespace system_cursor {
+namespace {
 
-void apply_system_cursor_visibility(bool visible) {
-    // The server counts each client's requests, and undoes them when the client ends.
-    static bool is_visible = true;
-    if (std::exchange(is_visible, visible) == visible)
-        return;
-    Display* display = gdk_x11_get_default_xdisplay();
-    (visible ? XFixesShowCursor : XFixesHideCursor)(display, DefaultRootWindow(display));
-    XFlush(display);
-}
-
-base::Result<CursorInfo> cursor_info() {
+base::Result<CursorInfo> ask_server() {
     // The server refuses to give out a shape whose owner has gone.
     GdkDisplay* display = gdk_display_get_default();
     gdk_x11_display_error_trap_push(display);
@@ -35,6 +27,46 @@ base::Result<CursorInfo> cursor_info() {
     bool shows = std::ranges::any_of(std::span(image->pixels, image->width * image->height),
                                      [](unsigned long pixel) { return (pixel >> 24 & 0xff) != 0; });
     return CursorInfo{shows, image->cursor_serial, {image->x, image->y}};
+}
+
+/// Forgets the last answer when the shape changes, which spares a resting pointer the questions.
+struct ShapeWatch {
+    ShapeWatch() {
+        Display* display = gdk_x11_get_default_xdisplay();
+        int first_error = 0;
+        XFixesQueryExtension(display, &first_event, &first_error);
+        XFixesSelectCursorInput(display, DefaultRootWindow(display), XFixesDisplayCursorNotifyMask);
+        gdk_window_add_filter(nullptr, on_event, this);
+    }
+
+    static GdkFilterReturn on_event(GdkXEvent* event, GdkEvent*, void* data) {
+        auto& watch = *static_cast<ShapeWatch*>(data);
+        if (static_cast<XEvent*>(event)->type == watch.first_event + XFixesCursorNotify)
+            watch.known.reset();
+        return GDK_FILTER_CONTINUE;
+    }
+
+    int first_event = 0;
+    std::optional<CursorInfo> known;
+};
+
+} // namespace
+
+void apply_system_cursor_visibility(bool visible) {
+    // The server counts each client's requests, and undoes them when the client ends.
+    static bool is_visible = true;
+    if (std::exchange(is_visible, visible) == visible)
+        return;
+    Display* display = gdk_x11_get_default_xdisplay();
+    (visible ? XFixesShowCursor : XFixesHideCursor)(display, DefaultRootWindow(display));
+    XFlush(display);
+}
+
+base::Result<CursorInfo> cursor_info() {
+    static ShapeWatch watch;
+    if (!watch.known || !watch.known->is_showing())
+        watch.known = TRY(ask_server());
+    return *watch.known;
 }
 
 } // namespace system_cursor

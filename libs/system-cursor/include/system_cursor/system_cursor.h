@@ -22,6 +22,7 @@ struct CursorInfo {
     std::uint32_t flags = 0;
     /// Identifies the present shape.
     std::uintptr_t shape = 0;
+    /// Where the pointer was when this shape was found.
     os::PhysicalPoint position;
 
     bool is_showing() const { return flags == 1; }

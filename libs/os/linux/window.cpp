@@ -297,9 +297,15 @@ private:
     }
 
     void set_carrier(X11Window* carrier) {
-        if (carrier || carrier_)
-            gdk_window_set_transient_for(gtk::surface_of(native()),
-                                         carrier ? gtk::surface_of(carrier->native()) : nullptr);
+        // Not through GDK, which crashes when it is told that a window has no parent any more.
+        auto id = [](X11Window* window) {
+            return GDK_WINDOW_XID(gtk::surface_of(window->native()));
+        };
+        if (carrier)
+            XSetTransientForHint(gtk::x_display(), id(this), id(carrier));
+        else if (carrier_)
+            XDeleteProperty(gtk::x_display(), id(this),
+                            XInternAtom(gtk::x_display(), "WM_TRANSIENT_FOR", False));
         carrier_ = carrier;
     }
 

@@ -1,7 +1,12 @@
 import { defineConfig } from 'vitest/config';
 
 // Every test of these projects starts real programs on a private desktop of its own.
-const programs = { testTimeout: 120_000, hookTimeout: 120_000 };
+const programs = {
+  testTimeout: 120_000,
+  hookTimeout: 120_000,
+  execArgv: ['--experimental-websocket'],
+  expect: { poll: { timeout: 45_000 } },
+};
 
 export default defineConfig({
   cacheDir: 'build/vitest',

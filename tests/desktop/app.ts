@@ -1,0 +1,144 @@
+import { spawn } from 'node:child_process';
+import { join } from 'node:path';
+import { App, identifier, type AppOptions } from '../support/app';
+import { Desktop, type Button } from '../support/desktop';
+import { Page } from '../support/page';
+import type { Point, Rect } from '../support/picture';
+import { freePort, projectPath } from '../support/processes';
+import { until } from '../support/wait';
+import { Inspector } from './inspector';
+
+/** GLINTPOINT_BIN points the tests at another build, such as one with a sanitizer. */
+export const binFolder = process.env.GLINTPOINT_BIN ?? projectPath('build/linux/bin');
+
+export interface LinuxAppOptions extends AppOptions {
+  /** A command line that the program's path is appended to. */
+  wrapper?: string[];
+}
+
+class WebKitPage extends Page {
+  private origin?: Rect;
+
+  constructor(
+    private readonly app: LinuxApp,
+    private readonly label: string,
+    private readonly inspector: Inspector,
+  ) {
+    super();
+  }
+
+  evaluate<Value>(expression: string) {
+    return this.inspector.evaluate(expression) as Promise<Value>;
+  }
+
+  async move({ x, y }: Point) {
+    const window = this.origin ?? (await this.app.window(this.label));
+    const scale = Number(this.app.desktop.env.GDK_SCALE);
+    await this.app.desktop.move({
+      x: Math.round(window.x + x * scale),
+      y: Math.round(window.y + y * scale),
+    });
+  }
+
+  /** While a button is held, points count from where the window was: it may be following. */
+  async press(button?: Button) {
+    this.origin = await this.app.window(this.label);
+    await this.app.desktop.press(button);
+  }
+
+  release(button?: Button) {
+    this.origin = undefined;
+    return this.app.desktop.release(button);
+  }
+
+  key(combination: string) {
+    return this.app.desktop.key(combination);
+  }
+
+  type(text: string) {
+    return this.app.desktop.type(text);
+  }
+}
+
+export class LinuxApp extends App {
+  /** A view takes one inspector at a time, so each is connected once. */
+  private readonly inspectors = new Map<string, Promise<Inspector>>();
+
+  private constructor(
+    desktop: Desktop,
+    protected override readonly options: LinuxAppOptions,
+    private readonly inspectorPort: number,
+  ) {
+    const folders = {
+      appData: join(desktop.env.XDG_CONFIG_HOME!, identifier),
+      localData: join(desktop.env.XDG_DATA_HOME!, identifier),
+      overlayLogs: join(desktop.env.XDG_DATA_HOME!, 'rev.ezezovevo.vovizoz/logs'),
+    };
+    super(desktop, folders, options);
+  }
+
+  /** A desktop with the program's folders, on which nothing runs until `launch`. */
+  static async prepare(options: LinuxAppOptions = {}) {
+    return new LinuxApp(await Desktop.start(options), options, await freePort());
+  }
+
+  static async start(options: LinuxAppOptions = {}) {
+    return (await LinuxApp.prepare(options)).launch();
+  }
+
+  spawn() {
+    const { wrapper = [], program = join(binFolder, 'pellow-desktop'), env } = this.options;
+    const [command, ...args] = [...wrapper, program];
+    return spawn(command, args, {
+      env: {
+        ...this.desktop.env,
+        WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${this.inspectorPort}`,
+        ...env,
+      },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    });
+  }
+
+  page(label: string) {
+    return until(`the page of ${label}`, async () => {
+      const views = await Inspector.views(this.inspectorPort);
+      const view = views.find(({ page }) => page.split('/')[3] === label);
+      if (!view) return undefined;
+      const connection = this.inspectors.get(view.socket) ?? Inspector.connect(view.socket);
+      this.inspectors.set(view.socket, connection);
+      try {
+        const inspector = await connection;
+        const ready = await inspector.evaluate(
+          `document.getElementById('root')?.childElementCount`,
+        );
+        return ready ? new WebKitPage(this, label, inspector) : undefined;
+      } catch (error) {
+        this.inspectors.delete(view.socket);
+        (await connection).close();
+        throw error;
+      }
+    });
+  }
+
+  async bounds(label: string) {
+    const window = (await this.desktop.windows()).find(({ role }) => role === label);
+    return window && { x: window.x, y: window.y, width: window.width, height: window.height };
+  }
+
+  nativePath(path: string) {
+    return path;
+  }
+
+  async clickTrayIcon(button: 'left' | 'right') {
+    const icon = await this.desktop.window(
+      ({ y, width, height }) => y < 24 && height <= 24 && width > 8 && width <= 24,
+    );
+    await this.desktop.click({ x: icon.x + 8, y: icon.y + 8 }, button);
+  }
+
+  untilMenu() {
+    return this.desktop.window(
+      ({ instance, role, height }) => instance.startsWith('pellow') && !role && height > 50,
+    );
+  }
+}

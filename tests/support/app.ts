@@ -1,0 +1,137 @@
+import type { ChildProcess } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Desktop, DesktopOptions } from './desktop';
+import type { Page } from './page';
+import type { Rect } from './picture';
+import type { Environment } from './processes';
+import { until } from './wait';
+
+export const identifier = 'com.glintpoint.desktop';
+
+export interface AppOptions extends DesktopOptions {
+  /** Store files to begin with, by name: a text as it stands, anything else as JSON. */
+  stores?: Record<string, unknown>;
+  /** The program to start in place of the built pellow-desktop. */
+  program?: string;
+  env?: Environment;
+}
+
+/** Stores with which the program does not open its settings window by itself. */
+export const laterStart = { 'config.json': { is_first_start: false } };
+
+const trayItems = [
+  'settings',
+  'darw',
+  'screenzoom',
+  'countdown',
+  'magnifier',
+  'spotlight',
+  'quit',
+] as const;
+export type TrayItem = (typeof trayItems)[number];
+
+/** The main program of either system on a desktop of its own, seen from outside. */
+export abstract class App {
+  /** The copy that `launch` started last. */
+  process!: ChildProcess;
+  /** What the programs wrote to their standard error. */
+  errors = '';
+
+  constructor(
+    readonly desktop: Desktop,
+    readonly folders: { appData: string; localData: string; overlayLogs: string },
+    protected readonly options: AppOptions,
+  ) {
+    mkdirSync(folders.appData, { recursive: true });
+    for (const [name, content] of Object.entries(options.stores ?? {})) {
+      writeFileSync(
+        join(folders.appData, name),
+        typeof content === 'string' ? content : JSON.stringify(content),
+      );
+    }
+  }
+
+  /** Starts one more process of the program, and waits for nothing. */
+  abstract spawn(): ChildProcess;
+  /** Waits until the page of that window has loaded. */
+  abstract page(label: string): Promise<Page>;
+  /** Where that window is on the screen; nothing while it is hidden or closed. */
+  abstract bounds(label: string): Promise<Rect | undefined>;
+  /** A path of this machine as the program names it. */
+  abstract nativePath(path: string): string;
+  abstract clickTrayIcon(button: 'left' | 'right'): Promise<void>;
+  /** Waits until a native menu is open. */
+  abstract untilMenu(): Promise<unknown>;
+
+  /** Starts the program and waits until its set-up is done. */
+  async launch() {
+    const starts = () => this.log().split('启动成功').length;
+    const before = starts();
+    this.process = this.spawn();
+    this.process.stderr?.on('data', (text) => (this.errors += text));
+    await until('the program to start', () => starts() > before || this.process.exitCode !== null);
+    if (starts() === before)
+      throw new Error(`the program did not start:\n${this.log()}${this.errors}`);
+    return this;
+  }
+
+  /** Waits for the end of `process`; gives its exit code, or the signal that ended it. */
+  async exited() {
+    await until(
+      'the program to end',
+      () => this.process.exitCode !== null || this.process.signalCode,
+    );
+    return this.process.exitCode ?? this.process.signalCode;
+  }
+
+  /** Quits from the tray and starts again. */
+  async relaunch() {
+    await this.chooseInTray('quit');
+    await this.exited();
+    await this.launch();
+  }
+
+  /** Ends the program and its desktop. */
+  stop() {
+    return this.desktop.stop();
+  }
+
+  window(label: string) {
+    return until(`the window ${label}`, () => this.bounds(label));
+  }
+
+  untilGone(label: string) {
+    return until(`the window ${label} to go`, async () => !(await this.bounds(label)));
+  }
+
+  /** Chooses the item at `index`, separators not counted, of the native menu that is opening. */
+  async chooseInMenu(index: number) {
+    await this.untilMenu();
+    await this.desktop.key(...Array<string>(index + 1).fill('Down'), 'Return');
+  }
+
+  async chooseInTray(item: TrayItem) {
+    await this.clickTrayIcon('right');
+    await this.chooseInMenu(trayItems.indexOf(item));
+  }
+
+  log() {
+    return textOf(join(this.folders.localData, 'logs', 'glintpoint.log'));
+  }
+
+  overlayLog(program = 'pellow-cursor') {
+    return textOf(join(this.folders.overlayLogs, `${program}.log`));
+  }
+
+  untilLogged(text: string, times = 1) {
+    return until(`"${text}" in the log`, () => this.log().split(text).length > times);
+  }
+
+  /** The store file as it is on the disk. */
+  store(name: string) {
+    return JSON.parse(textOf(join(this.folders.appData, name)) || '{}') as Record<string, unknown>;
+  }
+}
+
+const textOf = (path: string) => (existsSync(path) ? readFileSync(path, 'utf8') : '');

@@ -30,5 +30,6 @@ function imageMimeType(path: string) {
   return /\.webp$/i.test(path) ? 'image/webp' : 'image/png';
 }
 
-export const readImageFile = async (path: string) =>
-  new Blob([await readFile(path)], { type: imageMimeType(path) });
+/** An object address for the file's picture, which the caller must revoke. */
+export const imageFileUrl = async (path: string) =>
+  URL.createObjectURL(new Blob([await readFile(path)], { type: imageMimeType(path) }));

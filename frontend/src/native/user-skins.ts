@@ -32,8 +32,19 @@ async function copyIntoFolder(folder: string, source: string) {
   return copy;
 }
 
-export async function readUserSkin(id: string): Promise<UserSkin> {
-  return JSON.parse(await readTextFile(await join(await skinFolder(id), 'skin.json')));
+function isUserSkin(record: Partial<UserSkin> | null): record is UserSkin {
+  const { name, normal, left, right, size, offset } = record ?? {};
+  return (
+    [name, normal, left, right].every((text) => typeof text === 'string') &&
+    [size, offset?.x, offset?.y].every(Number.isFinite)
+  );
+}
+
+export async function readUserSkin(id: string) {
+  const path = await join(await skinFolder(id), 'skin.json');
+  const record = JSON.parse(await readTextFile(path));
+  if (!isUserSkin(record)) throw new Error(`"${path}" does not describe a skin`);
+  return record;
 }
 
 /** Copies the images into the skin's folder, and gives the record that names the copies. */

@@ -49,15 +49,23 @@ export const hotkeyConflictConfig = configRecord('hotkey_conflict', { ignore: fa
 
 /**
  * Reads the record when the component appears. Until then there is none, rather than the defaults,
- * so that a default is never shown, sent or stored in place of the user's value.
+ * so that a default is never shown, sent or stored in place of the user's value. `onRead` ends
+ * before the record is given out, so whatever it sends cannot overtake a change.
  */
-export function useConfig<Fields extends object>(record: ConfigRecord<Fields>) {
+export function useConfig<Fields extends object>(
+  record: ConfigRecord<Fields>,
+  onRead?: (fields: NoInfer<Fields>) => Promise<unknown>,
+) {
   const [fields, setFields] = useState<Fields>();
   const latest = useRef<Fields>();
 
   useEffect(() => {
-    void record.read().then((stored) => setFields((latest.current = stored)));
-  }, [record]);
+    void record.read().then(async (stored) => {
+      await onRead?.(stored).catch(console.error);
+      latest.current = stored;
+      setFields(stored);
+    });
+  }, [record, onRead]);
 
   const change = useCallback(
     async (changes: Partial<Fields>) => {

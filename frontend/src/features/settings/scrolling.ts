@@ -1,0 +1,4 @@
+export const hiddenScrollBars = {
+  scrollbarWidth: 'none',
+  '::-webkit-scrollbar': { display: 'none' },
+} as const;

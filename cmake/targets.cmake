@@ -5,6 +5,8 @@ add_compile_options(
 
 # Builds every unit test; they are not part of the default build.
 add_custom_target(unit_tests)
+# Likewise, what the tests of the real programs need besides them.
+add_custom_target(test_equipment)
 
 # glintpoint_library(name [PUBLIC ...] [PRIVATE ...] [LINUX ...] [WINDOWS ...])
 #

@@ -1,0 +1,140 @@
+#include "runtime.h"
+
+#include <os/process.h>
+
+#include <shlwapi.h>
+
+#include <utility>
+
+namespace webview {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto missing_runtime =
+    "The Microsoft Edge WebView2 Runtime is needed and was not found. Install it from "
+    "https://developer.microsoft.com/microsoft-edge/webview2 and start the program again.";
+
+constexpr auto runtime_key =
+    LR"(Software\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5})";
+
+class Options final : public ComObject<webview2::EnvironmentOptions> {
+    HRESULT get_AdditionalBrowserArguments(LPWSTR* text) override {
+        return SHStrDupW(
+            L"--autoplay-policy=no-user-gesture-required --disable-background-timer-throttling "
+            L"--disable-backgrounding-occluded-windows --disable-renderer-backgrounding",
+            text);
+    }
+    HRESULT get_Language(LPWSTR* text) override {
+        *text = nullptr; // The system's.
+        return S_OK;
+    }
+    HRESULT get_TargetCompatibleBrowserVersion(LPWSTR* text) override {
+        return SHStrDupW(L"111.0.1661.34", text); // The oldest engine that the pages are built for.
+    }
+    HRESULT get_AllowSingleSignOnUsingOSPrimaryAccount(BOOL* allow) override {
+        *allow = FALSE;
+        return S_OK;
+    }
+    HRESULT put_AdditionalBrowserArguments(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT put_Language(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT put_TargetCompatibleBrowserVersion(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT put_AllowSingleSignOnUsingOSPrimaryAccount(BOOL) override { return E_NOTIMPL; }
+};
+
+/// Null when the library or its export is missing. The library stays loaded for the whole run.
+template <typename Function>
+Function* export_of(const fs::path& library, const char* name) {
+    HMODULE module = LoadLibraryExW(library.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return reinterpret_cast<Function*>(
+        reinterpret_cast<void*>(module ? GetProcAddress(module, name) : nullptr));
+}
+
+std::optional<fs::path> runtime_folder(HKEY root, REGSAM view) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, runtime_key, 0, KEY_QUERY_VALUE | view, &opened) != ERROR_SUCCESS)
+        return std::nullopt;
+    os::win32::Unique<HKEY, RegCloseKey> key(opened);
+    wchar_t folder[2048];
+    DWORD size = sizeof folder;
+    if (RegGetValueW(key.get(), nullptr, L"EBWebView", RRF_RT_REG_SZ, nullptr, folder, &size) !=
+            ERROR_SUCCESS ||
+        !fs::path(folder).is_absolute())
+        return std::nullopt;
+    return folder;
+}
+
+base::Result<Runtime::Creator> find_runtime() {
+    using webview2::EnvironmentCompleted;
+    using Settings = webview2::EnvironmentOptions;
+
+    auto loader = os::executable_path().replace_filename(L"WebView2Loader.dll");
+    if (auto* create = export_of<HRESULT(PCWSTR, PCWSTR, Settings*, EnvironmentCompleted*)>(
+            loader, "CreateCoreWebView2EnvironmentWithOptions")) {
+        auto* version_of = export_of<HRESULT(PCWSTR, LPWSTR*)>(
+            loader, "GetAvailableCoreWebView2BrowserVersionString");
+        LPWSTR version = nullptr;
+        if (!version_of || FAILED(version_of(nullptr, &version)) || !version)
+            return base::error(missing_runtime);
+        CoTaskMemFree(version);
+        return std::bind_front(create, nullptr);
+    }
+
+    // Without the loader, the runtime is reached the way that the loader reaches it.
+    for (auto folder : {runtime_folder(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY),
+                        runtime_folder(HKEY_CURRENT_USER, 0)}) {
+        if (!folder)
+            continue;
+        constexpr int installed_runtime = 0;
+        if (auto* create = export_of<HRESULT(bool, int, PCWSTR, Settings*, EnvironmentCompleted*)>(
+                *folder / LR"(EBWebView\x64\EmbeddedBrowserWebView.dll)",
+                "CreateWebViewEnvironmentWithOptionsInternal"))
+            return std::bind_front(create, true, installed_runtime);
+    }
+    return base::error(missing_runtime);
+}
+
+} // namespace
+
+base::Result<std::shared_ptr<Runtime>> Runtime::create(EnvironmentOptions options) {
+    TRY(check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    // A view's own colour can be set only after it exists; until then it would flash white.
+    SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", L"00FFFFFF");
+    return std::make_shared<Runtime>(TRY(find_runtime()), std::move(options));
+}
+
+void Runtime::with_environment(std::function<void(Made)> use) {
+    if (environment_)
+        return use(environment_);
+    waiting_.push_back(std::move(use));
+    if (waiting_.size() > 1)
+        return;
+
+    auto completed = handler<webview2::EnvironmentCompleted>(
+        [self = shared_from_this()](HRESULT code, webview2::Environment* environment) {
+            if (SUCCEEDED(code) && environment)
+                self->finish(ComPtr<webview2::Environment>(environment));
+            else
+                self->finish(os::win32::error_of(FAILED(code) ? code : E_POINTER));
+        });
+    ComPtr<webview2::EnvironmentOptions> settings(
+        static_cast<webview2::EnvironmentOptions*>(new Options));
+    if (auto started =
+            check(creator_(options_.data_folder.c_str(), settings.Get(), completed.Get()));
+        !started)
+        finish(tl::unexpected(started.error()));
+}
+
+void Runtime::finish(const Made& made) {
+    if (made)
+        environment_ = *made;
+    for (const auto& use : std::exchange(waiting_, {}))
+        use(made);
+}
+
+void Runtime::forget(const webview2::Environment* environment) {
+    if (environment_.Get() == environment)
+        environment_.Reset();
+}
+
+} // namespace webview

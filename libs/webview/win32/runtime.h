@@ -1,0 +1,36 @@
+#pragma once
+
+#include "com.h"
+
+#include <webview/webview.h>
+
+namespace webview {
+
+/// The installed WebView2 runtime, and the one environment that all views share.
+class Runtime : public std::enable_shared_from_this<Runtime> {
+public:
+    using Made = base::Result<ComPtr<webview2::Environment>>;
+    using Creator = std::function<HRESULT(PCWSTR data_folder, webview2::EnvironmentOptions*,
+                                          webview2::EnvironmentCompleted*)>;
+
+    static base::Result<std::shared_ptr<Runtime>> create(EnvironmentOptions options);
+    Runtime(Creator creator, EnvironmentOptions options)
+        : creator_(std::move(creator)), options_(std::move(options)) {}
+
+    const EnvironmentOptions& options() const { return options_; }
+
+    /// Calls `use`, now or later, with the environment, which is made when there is none.
+    void with_environment(std::function<void(Made)> use);
+    /// Its browser process has ended; the next view gets a new one.
+    void forget(const webview2::Environment* environment);
+
+private:
+    void finish(const Made& made);
+
+    Creator creator_;
+    EnvironmentOptions options_;
+    ComPtr<webview2::Environment> environment_;
+    std::vector<std::function<void(Made)>> waiting_;
+};
+
+} // namespace webview

@@ -38,8 +38,9 @@ const useStyles = makeStyles({
     boxShadow: '0px 3px 9px 0px #00000014',
     color: colors.mutedText,
     cursor: 'pointer',
-    '&:is(:hover, [aria-pressed="true"])': { border: `2px solid ${colors.accent}` },
-    '&:not(:hover, :focus-visible) > span': { opacity: 0 },
+    ':hover': { border: `2px solid ${colors.accent}` },
+    '&[aria-pressed="true"]': { border: `2px solid ${colors.accent}` },
+    '&:not(:hover):not(:focus-visible) > span': { opacity: 0 },
   },
   builtIn: { position: 'absolute', left: '6px', top: '8px' },
   filling: {

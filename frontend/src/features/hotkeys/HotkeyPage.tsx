@@ -56,6 +56,7 @@ export function HotkeyPage() {
             key={tab.id}
             role="tab"
             aria-selected={tab === group}
+            data-status={tab === group ? 'active' : undefined}
             className={tabStyles.tab}
             onClick={() => setGroup(tab)}
           >

@@ -6,7 +6,7 @@ const useStyles = makeStyles({
   card: {
     position: 'relative',
     minWidth: 0,
-    '&:not(:hover, :focus-within) > [data-action]': { opacity: 0 },
+    '&:not(:hover):not(:focus-within) > [data-action]': { opacity: 0 },
   },
   button: {
     display: 'grid',

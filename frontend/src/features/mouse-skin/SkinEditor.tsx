@@ -107,7 +107,6 @@ export function SkinEditor({ edited, onClose }: { edited?: EditedSkin; onClose()
       <div className={styles.form}>
         <Field required label={t('settings.mouseskin.skinName')}>
           <Input
-            autoFocus
             autoComplete="off"
             placeholder={t('settings.mouseskin.enterSkinName')}
             value={draft.name}

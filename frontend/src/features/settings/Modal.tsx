@@ -31,6 +31,7 @@ export function Modal({ title, actions, children, onClose, alert, busy, style }:
   const closeButton = (
     <Button
       appearance="subtle"
+      style={{ position: 'absolute', top: 22, right: 20 }}
       aria-label={t('common.close')}
       icon={<Dismiss24Regular />}
       disabled={busy}
@@ -45,11 +46,15 @@ export function Modal({ title, actions, children, onClose, alert, busy, style }:
         backdrop={{ appearance: 'dimmed', style: { borderRadius: defaultFrameRadius } }}
       >
         <DialogBody>
-          <DialogTitle action={alert ? null : closeButton}>{title}</DialogTitle>
+          <DialogTitle action={null} style={{ paddingRight: 40 }}>
+            {title}
+          </DialogTitle>
           <DialogContent>{children}</DialogContent>
           <DialogActions fluid style={{ marginTop: 8 }}>
             {actions}
           </DialogActions>
+          {/* It comes last so that the focus starts in the dialog's content. */}
+          {!alert && closeButton}
         </DialogBody>
       </DialogSurface>
     </Dialog>

@@ -47,7 +47,7 @@ export function Section({ title, titleSize = 'large', info, description, childre
         <InfoLabel
           label={{ id: titleId, className: styles[titleSize] }}
           info={info}
-          infoButton={{ inline: false }}
+          infoButton={info ? { inline: false } : null}
         >
           {title}
         </InfoLabel>

@@ -1,7 +1,8 @@
 import { makeStyles } from '@fluentui/react-components';
 import { colors } from '~/theme/colors';
 
-const selected = '&:is([aria-current], [aria-selected="true"])';
+// The router marks the current route's link so.
+const selected = '&[data-status="active"]';
 
 /** A strip of tabs, which may be links or buttons. */
 export const useTabStyles = makeStyles({

@@ -13,20 +13,20 @@
 namespace system_cursor {
 namespace {
 
-base::Result<CursorInfo> ask_server() {
-    // The server refuses to give out a shape whose owner has gone.
+CursorInfo ask_server() {
     GdkDisplay* display = gdk_display_get_default();
     gdk_x11_display_error_trap_push(display);
     std::unique_ptr<XFixesCursorImage, decltype(&XFree)> image(
         XFixesGetCursorImage(gdk_x11_display_get_xdisplay(display)), XFree);
     gdk_x11_display_error_trap_pop_ignored(display);
+    // The server withholds a shape whose program has ended, and that program hides nothing.
     if (!image)
-        return base::error("cannot read the pointer's shape");
+        return {.flags = 1, .shape = 0, .position = {}};
 
     // A program hides the pointer by giving it an empty shape.
     bool shows = std::ranges::any_of(std::span(image->pixels, image->width * image->height),
                                      [](unsigned long pixel) { return (pixel >> 24 & 0xff) != 0; });
-    return CursorInfo{shows, image->cursor_serial, {image->x, image->y}};
+    return {shows, image->cursor_serial, {image->x, image->y}};
 }
 
 /// Forgets the last answer when the shape changes, which spares a resting pointer the questions.
@@ -65,7 +65,7 @@ void apply_system_cursor_visibility(bool visible) {
 base::Result<CursorInfo> cursor_info() {
     static ShapeWatch watch;
     if (!watch.known || !watch.known->is_showing())
-        watch.known = TRY(ask_server());
+        watch.known = ask_server();
     return *watch.known;
 }
 

@@ -1,0 +1,92 @@
+import { spawn } from 'node:child_process';
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, expect, test } from 'vitest';
+import { skinScenario, type SkinRun } from '../scenarios/skin';
+import { skinPipeScenario } from '../scenarios/skin-pipe';
+import { laterStart } from '../support/app';
+import { centreOf, isNear } from '../support/picture';
+import { home, untilOverlayLogged, untilSkin, upright, writeWebpSkin } from '../support/skin';
+import { binFolder, LinuxApp } from './app';
+
+async function prepare() {
+  const app = await LinuxApp.prepare({ stores: laterStart });
+  return { app, input: app.desktop };
+}
+
+/** The system pointer is the only black thing near `home`. */
+function untilSystemPointer({ app }: SkinRun, shows: boolean) {
+  return app.desktop.untilScreen(`the system pointer to ${shows ? 'show' : 'go'}`, (screen) => {
+    const box = screen.crop({ ...home, width: 16, height: 16 });
+    return box.count((colour) => isNear(colour, [0, 0, 0], 40)) > 0 === shows;
+  });
+}
+
+function linuxTests(run: SkinRun) {
+  test('keeps its socket for its owner', () => {
+    const socket = join(run.app.desktop.env.XDG_RUNTIME_DIR!, 'pellow_cursor');
+    expect(statSync(socket).mode & 0o777).toBe(0o600);
+  });
+
+  test('shows a WebP skin', async () => {
+    await run.page.call('set_skin', { data: { ...(await writeWebpSkin(run.app)), offset_x: 0 } });
+    await untilSkin(run.app, { ...upright, x: home.x });
+  });
+
+  test('hides the system pointer only while the skin stands in for it', async () => {
+    const set = (command: string, key: string, ...values: unknown[]) =>
+      values.map((value) => () => run.page.call(command, { [key]: value }));
+    const toggle = () => run.input.key('ctrl+alt+z');
+
+    await untilSystemPointer(run, false);
+    for (const [spoil, mend] of [
+      set('set_system_cursor_visible', 'visible', true, false),
+      set('set_skin', 'data', null, run.skin),
+      set('set_skin', 'data', { ...run.skin, normal: '/missing.png' }, run.skin),
+      set('set_skin_size', 'size', 0, 200),
+      set('set_skin_opacity', 'opacity', 0, 1),
+      [toggle, toggle],
+    ]) {
+      await spoil!();
+      await untilSystemPointer(run, true);
+      await mend!();
+      await untilSystemPointer(run, false);
+    }
+  });
+
+  test('goes where a program hides the resting pointer, unless it is always visible', async () => {
+    const { app, page, input } = run;
+    const middle = centreOf(await app.window('toolbar'));
+    await page.evaluate(`void document.head.insertAdjacentHTML('beforeend',
+      '<style>* { cursor: none !important }</style>')`);
+    await input.move(middle);
+    await app.untilGone('cursor');
+    await untilOverlayLogged(
+      app,
+      'cursor info: CURSORINFO { cbSize: 24, flags: CURSORINFO_FLAGS(0)',
+    );
+
+    await page.call('set_skin_always_visible', { visible: true });
+    await untilOverlayLogged(app, 'SetAlwaysVisible: true');
+    await input.move({ ...middle, x: middle.x + 2 });
+    await app.window('cursor');
+    await page.call('set_skin_always_visible', { visible: false });
+    await app.untilGone('cursor');
+
+    await page.call('set_toolbar_visible', { visible: false });
+    await app.window('cursor');
+  });
+}
+
+describe('the skin', () => {
+  skinScenario(prepare, untilSystemPointer, linuxTests);
+});
+
+describe('the overlay program', () => {
+  skinPipeScenario(async () => {
+    const { app, input } = await prepare();
+    const start = (program: string) =>
+      spawn(join(binFolder, '..', program), { env: app.desktop.env });
+    return { app, input, start };
+  });
+});

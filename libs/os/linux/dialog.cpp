@@ -57,6 +57,9 @@ private:
         gtk_window_set_keep_above(window, TRUE);
         gtk_window_set_position(window, GTK_WIN_POS_CENTER);
 
+        // Escape and the close button would destroy the window, which the destructor still needs.
+        g_signal_connect(window, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), nullptr);
+
         signals_.emplace();
         signals_->connect(window, "map-event", [window](GdkEvent*) {
             gtk::activate(window);

@@ -18,12 +18,16 @@ constexpr auto missing_runtime =
 constexpr auto runtime_key =
     LR"(Software\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5})";
 
+constexpr auto browser_arguments =
+    // Sound needs no gesture, and a hidden or covered page keeps its pace.
+    L"--autoplay-policy=no-user-gesture-required --disable-background-timer-throttling "
+    L"--disable-backgrounding-occluded-windows --disable-renderer-backgrounding "
+    // No zoom by two fingers, no menu over selected text, no look-up of our own addresses.
+    L"--disable-pinch --disable-features=msWebOOUI,msSmartScreenProtection";
+
 class Options final : public ComObject<webview2::EnvironmentOptions> {
     HRESULT get_AdditionalBrowserArguments(LPWSTR* text) override {
-        return SHStrDupW(
-            L"--autoplay-policy=no-user-gesture-required --disable-background-timer-throttling "
-            L"--disable-backgrounding-occluded-windows --disable-renderer-backgrounding",
-            text);
+        return SHStrDupW(browser_arguments, text);
     }
     HRESULT get_Language(LPWSTR* text) override {
         *text = nullptr; // The system's.

@@ -78,10 +78,14 @@ void Session::report_later(std::function<void(const ViewEvents&)> report) {
 }
 
 void Session::load() {
+    // The end of the browser may be reported twice: as that of the page's process, and as its own.
+    if (is_awaiting_controller_)
+        return;
     has_document_ = false;
     if (view_ && SUCCEEDED(view_->Navigate(to_wide(options_.address).c_str())))
         return;
     close();
+    is_awaiting_controller_ = true;
     runtime_->with_environment(bind(&Session::on_environment));
 }
 
@@ -98,6 +102,7 @@ base::Result<> Session::on_environment(Runtime::Made environment) {
 }
 
 base::Result<> Session::on_controller(HRESULT code, Controller* controller) {
+    is_awaiting_controller_ = false;
     TRY(check(SUCCEEDED(code) && !controller ? E_POINTER : code));
     controller_ = controller;
     TRY(check(controller_->get_CoreWebView2(view_.ReleaseAndGetAddressOf())));

@@ -52,6 +52,7 @@ private:
     ComPtr<webview2::Controller> controller_;
     ComPtr<webview2::WebView> view_;
     double zoom_ = 1;
+    bool is_awaiting_controller_ = false;
     bool has_document_ = false;
     std::vector<std::string> queued_scripts_;
 };

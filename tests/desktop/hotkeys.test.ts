@@ -1,0 +1,8 @@
+import { hotkeyScenario } from '../scenarios/hotkeys';
+import { LinuxApp } from './app';
+
+hotkeyScenario(async (options) => {
+  const app = await LinuxApp.prepare(options);
+  // The window manager holds this one.
+  return { app, input: app.desktop, takenKey: 'Alt+F4' };
+});

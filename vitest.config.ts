@@ -19,7 +19,14 @@ export default defineConfig({
         test: { name: 'pages', environment: 'jsdom', include: ['src/**/*.test.ts'] },
       },
       { test: { name: 'desktop', include: ['tests/desktop/**/*.test.ts'], ...programs } },
-      { test: { name: 'windows', include: ['tests/windows/**/*.test.ts'], ...programs } },
+      {
+        test: {
+          name: 'windows',
+          include: ['tests/windows/**/*.test.ts'],
+          globalSetup: 'tests/windows/wine.ts',
+          ...programs,
+        },
+      },
     ],
   },
 });

@@ -42,10 +42,19 @@ function(glintpoint_library name)
   endif()
 endfunction()
 
-# glintpoint_program(name sources...)
+# glintpoint_program(name MANIFEST file sources...)
 #
-# A program that ships: it goes into bin/ and opens no console window.
+# A program that ships: it goes into bin/, has the icon and opens no console window.
 function(glintpoint_program name)
-  add_executable(${name} WIN32 ${ARGN})
+  cmake_parse_arguments(arg "" MANIFEST "" ${ARGN})
+  add_executable(${name} WIN32 ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  if(WIN32)
+    set(icon ${GLINTPOINT_ASSETS}/icons/icon.ico)
+    cmake_path(ABSOLUTE_PATH arg_MANIFEST)
+    set(resources ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+    file(CONFIGURE OUTPUT ${resources} CONTENT "1 ICON \"${icon}\"\n1 24 \"${arg_MANIFEST}\"\n")
+    set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS "${icon};${arg_MANIFEST}")
+    target_sources(${name} PRIVATE ${resources})
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 # The libraries of the Windows build. Everything is linked statically.
+enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0A00 NTDDI_VERSION=0x0A000008)
-add_compile_options(-ffunction-sections)
+add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffunction-sections>)
 add_link_options(-static -s -Wl,--gc-sections)
 
 # Debian's header-only libraries are linked into a folder of our own, because the rest of

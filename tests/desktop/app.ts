@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { App, identifier, type AppOptions } from '../support/app';
 import { Desktop, type Button } from '../support/desktop';
 import { Page } from '../support/page';
-import type { Point, Rect } from '../support/picture';
+import type { Picture, Point, Rect } from '../support/picture';
 import { freePort, projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Inspector } from './inspector';
@@ -129,11 +129,8 @@ export class LinuxApp extends App {
     return path;
   }
 
-  async clickTrayIcon(button: 'left' | 'right') {
-    const icon = await this.desktop.window(
-      ({ y, width, height }) => y < 24 && height <= 24 && width > 8 && width <= 24,
-    );
-    await this.desktop.click({ x: icon.x + 8, y: icon.y + 8 }, button);
+  setBackground(picture: Picture) {
+    return this.desktop.setBackground(picture);
   }
 
   untilMenu() {

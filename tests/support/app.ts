@@ -3,7 +3,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Desktop, DesktopOptions } from './desktop';
 import type { Page } from './page';
-import type { Rect } from './picture';
+import type { Picture, Rect } from './picture';
 import type { Environment } from './processes';
 import { until } from './wait';
 
@@ -60,7 +60,8 @@ export abstract class App {
   abstract bounds(label: string): Promise<Rect | undefined>;
   /** A path of this machine as the program names it. */
   abstract nativePath(path: string): string;
-  abstract clickTrayIcon(button: 'left' | 'right'): Promise<void>;
+  /** Shows `picture` behind every window, where the program's captures see it. */
+  abstract setBackground(picture: Picture): Promise<void>;
   /** Waits until a native menu is open. */
   abstract untilMenu(): Promise<unknown>;
 
@@ -103,6 +104,13 @@ export abstract class App {
 
   untilGone(label: string) {
     return until(`the window ${label} to go`, async () => !(await this.bounds(label)));
+  }
+
+  async clickTrayIcon(button: 'left' | 'right') {
+    const icon = await this.desktop.window(
+      ({ y, width, height }) => y < 24 && height <= 24 && width > 8 && width <= 24,
+    );
+    await this.desktop.click({ x: icon.x + 8, y: icon.y + 8 }, button);
   }
 
   /** Chooses the item at `index`, separators not counted, of the native menu that is opening. */

@@ -1,0 +1,160 @@
+#include <os/event_loop.h>
+
+#include "message_window.h"
+
+#include <base/failure.h>
+#include <os/process.h>
+
+#include <objbase.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+namespace os {
+namespace {
+
+using namespace win32;
+
+constexpr UINT run_task_message = WM_APP;
+
+/// It is never destroyed, because other threads may post until the process ends.
+struct Loop {
+    std::atomic<DWORD> thread = 0;
+    /// Tasks travel as messages of a window, so that the system's own modal loops deliver them.
+    std::unique_ptr<MessageWindow> window;
+    std::function<void()> on_termination;
+    std::optional<int> exit_code;
+
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+
+Loop& loop() {
+    static auto& instance = *new Loop;
+    return instance;
+}
+
+/// One message is under way for as long as there are tasks.
+void wake() {
+    PostMessageW(loop().window->handle(), run_task_message, 0, 0);
+}
+
+void run_next_task() {
+    std::unique_lock lock(loop().mutex);
+    if (loop().tasks.empty())
+        return;
+    auto task = std::move(loop().tasks.front());
+    loop().tasks.pop_front();
+    if (!loop().tasks.empty())
+        wake();
+    lock.unlock();
+    task();
+}
+
+std::optional<LRESULT> on_message(UINT message, WPARAM wparam, LPARAM) {
+    if (message == run_task_message) {
+        run_next_task();
+        return 0;
+    }
+    if (message == WM_CLOSE || (message == WM_ENDSESSION && wparam)) {
+        if (loop().on_termination)
+            base::guarded(loop().on_termination);
+        ui_loop_exit(0);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+/// `SetTimer` cannot tick faster than about 15 ms, and its messages wait behind all others.
+class PreciseTimer final : public Timer {
+public:
+    PreciseTimer(std::chrono::milliseconds period, std::function<void()> on_tick)
+        : state_(std::make_shared<State>(std::move(on_tick))) {
+        constexpr DWORD high_resolution = 0x2; // Unknown before Windows 10, version 1803.
+        for (DWORD flags : {high_resolution, DWORD{0}}) {
+            if (!timer_)
+                timer_.reset(CreateWaitableTimerExW(nullptr, nullptr, flags, TIMER_ALL_ACCESS));
+        }
+        LARGE_INTEGER first{.QuadPart = period.count() * -10'000};
+        if (!timer_ ||
+            !SetWaitableTimer(timer_.get(), &first, static_cast<LONG>(period.count()), nullptr,
+                              nullptr, FALSE) ||
+            !RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal, this, INFINITE,
+                                         WT_EXECUTEINWAITTHREAD))
+            base::fail(last_error().value().message);
+    }
+
+    ~PreciseTimer() override { UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE); }
+
+private:
+    struct State {
+        std::function<void()> on_tick;
+        /// Until the tick is over, so that a slow one leaves the loop time for input.
+        std::atomic<bool> is_pending = false;
+    };
+
+    static void CALLBACK on_signal(void* timer, BOOLEAN) {
+        const auto& state = static_cast<PreciseTimer*>(timer)->state_;
+        if (state->is_pending.exchange(true))
+            return;
+        ui_loop_post([weak = std::weak_ptr(state)] {
+            if (auto alive = weak.lock()) {
+                base::guarded(alive->on_tick);
+                alive->is_pending = false;
+            }
+        });
+    }
+
+    std::shared_ptr<State> state_;
+    UniqueHandle timer_;
+    HANDLE wait_ = nullptr;
+};
+
+} // namespace
+
+base::Result<> ui_loop_create() {
+    // The manifest says the same; this is for programs without one.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    TRY(check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    // A top-level window, since only those hear of the session's end. The installer closes it.
+    auto name = executable_path().stem().wstring() + L".loop";
+    loop().window = TRY(MessageWindow::create({.class_name = name}, on_message));
+    loop().thread = GetCurrentThreadId();
+    return {};
+}
+
+int ui_loop_run(std::function<void()> on_termination) {
+    loop().on_termination = std::move(on_termination);
+    for (MSG message; !loop().exit_code && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    loop().on_termination = nullptr;
+    return std::exchange(loop().exit_code, std::nullopt).value_or(0);
+}
+
+void ui_loop_exit(int exit_code) {
+    ui_loop_post([exit_code] {
+        loop().exit_code = loop().exit_code.value_or(exit_code);
+        EndMenu();
+    });
+}
+
+void ui_loop_post(std::function<void()> task) {
+    std::scoped_lock lock(loop().mutex);
+    loop().tasks.push_back(std::move(task));
+    if (loop().tasks.size() == 1)
+        wake();
+}
+
+bool is_ui_thread() {
+    return loop().thread == GetCurrentThreadId();
+}
+
+std::unique_ptr<Timer> Timer::create(std::chrono::milliseconds period,
+                                     std::function<void()> on_tick) {
+    return std::make_unique<PreciseTimer>(period, std::move(on_tick));
+}
+
+} // namespace os

@@ -1,0 +1,181 @@
+#include <os/input.h>
+
+#include "message_window.h"
+
+#include <base/failure.h>
+#include <os/event_loop.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace os {
+namespace {
+
+using namespace win32;
+
+/// A low-level hook on a thread of its own: the whole desktop's input waits for it, so it must
+/// never wait for the UI thread. `observe` only queues, and the input is always passed on.
+class Hook {
+public:
+    using Observer = std::function<void(WPARAM message, LPARAM details)>;
+
+    static base::Result<std::unique_ptr<Hook>> create(int type, Observer observe) {
+        auto hook = std::make_unique<Hook>();
+        std::promise<base::Result<DWORD>> installed;
+        auto outcome = installed.get_future();
+        hook->thread_ = std::jthread(run, type, std::move(observe), std::move(installed));
+        hook->thread_id_ = TRY(outcome.get());
+        return hook;
+    }
+
+    ~Hook() { PostThreadMessageW(thread_id_, WM_QUIT, 0, 0); }
+
+private:
+    static inline thread_local const Observer* observer = nullptr;
+
+    static LRESULT CALLBACK procedure(int code, WPARAM message, LPARAM details) {
+        if (code == HC_ACTION)
+            base::guarded([&] { (*observer)(message, details); });
+        return CallNextHookEx(nullptr, code, message, details);
+    }
+
+    static void run(int type, const Observer& observe,
+                    std::promise<base::Result<DWORD>> installed) {
+        observer = &observe;
+        SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
+        MSG message{};
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // Gives the thread its message queue.
+        Unique<HHOOK, UnhookWindowsHookEx> hook(
+            SetWindowsHookExW(type, procedure, GetModuleHandleW(nullptr), 0));
+        if (!hook)
+            return installed.set_value(last_error());
+        installed.set_value(GetCurrentThreadId());
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        }
+    }
+
+    DWORD thread_id_ = 0;
+    std::jthread thread_;
+};
+
+/// Events that are still queued when the watcher is destroyed find its state gone.
+template <typename Watcher, typename State>
+struct HookWatcher final : Watcher {
+    std::shared_ptr<State> state;
+    std::unique_ptr<Hook> hook;
+
+    static base::Result<std::unique_ptr<Watcher>> create(
+        int type, std::shared_ptr<State> state,
+        void (*observe)(const std::shared_ptr<State>&, WPARAM, LPARAM)) {
+        auto watcher = std::make_unique<HookWatcher>();
+        watcher->state = std::move(state);
+        watcher->hook =
+            TRY(Hook::create(type, std::bind_front(observe, std::cref(watcher->state))));
+        return watcher;
+    }
+};
+
+template <typename State, typename Action>
+void post_while_alive(const std::shared_ptr<State>& state, Action action) {
+    ui_loop_post([weak = std::weak_ptr(state), action] {
+        if (auto alive = weak.lock())
+            action(*alive);
+    });
+}
+
+struct MouseState {
+    MouseEvents events;
+    std::atomic<bool> is_move_queued = false;
+};
+
+constexpr struct {
+    UINT press;
+    UINT release;
+    MouseButton button;
+} buttons[] = {
+    {WM_LBUTTONDOWN, WM_LBUTTONUP, MouseButton::Left},
+    {WM_RBUTTONDOWN, WM_RBUTTONUP, MouseButton::Right},
+    {WM_MBUTTONDOWN, WM_MBUTTONUP, MouseButton::Middle},
+};
+
+void observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPARAM details) {
+    if (message == WM_MOUSEMOVE && state->events.on_move && !state->is_move_queued.exchange(true)) {
+        post_while_alive(state, [](MouseState& alive) {
+            alive.is_move_queued = false;
+            alive.events.on_move();
+        });
+    }
+    for (auto [press, release, button] : buttons) {
+        auto handler = message == press ? &MouseEvents::on_press : &MouseEvents::on_release;
+        if ((message != press && message != release) || !(state->events.*handler))
+            continue;
+        POINT point = reinterpret_cast<MSLLHOOKSTRUCT*>(details)->pt;
+        ButtonEvent event{button, {point.x, point.y}, std::chrono::steady_clock::now()};
+        post_while_alive(state, [=](MouseState& alive) { (alive.events.*handler)(event); });
+    }
+}
+
+using EscapeHandler = std::function<void()>;
+
+void observe_keys(const std::shared_ptr<EscapeHandler>& handler, WPARAM message, LPARAM details) {
+    if (message == WM_KEYDOWN && reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode == VK_ESCAPE)
+        post_while_alive(handler, [](EscapeHandler& on_escape) { on_escape(); });
+}
+
+/// A process has one target for the mouse's raw input, so there is one of these at a time.
+struct RawWheelWatcher final : WheelWatcher {
+    std::unique_ptr<MessageWindow> window;
+
+    static bool register_mouse(DWORD flags, HWND target) {
+        RAWINPUTDEVICE mouse{
+            .usUsagePage = 1, .usUsage = 2, .dwFlags = flags, .hwndTarget = target};
+        return RegisterRawInputDevices(&mouse, 1, sizeof mouse);
+    }
+
+    ~RawWheelWatcher() override { register_mouse(RIDEV_REMOVE, nullptr); }
+};
+
+std::optional<Wheel> wheel_of(HRAWINPUT handle) {
+    RAWINPUT input{};
+    UINT size = sizeof input;
+    if (GetRawInputData(handle, RID_INPUT, &input, &size, sizeof input.header) == UINT(-1) ||
+        input.header.dwType != RIM_TYPEMOUSE || !(input.data.mouse.usButtonFlags & RI_MOUSE_WHEEL))
+        return std::nullopt;
+    return Wheel{static_cast<SHORT>(input.data.mouse.usButtonData), GetAsyncKeyState(VK_MENU) < 0};
+}
+
+} // namespace
+
+base::Result<std::unique_ptr<MouseWatcher>> MouseWatcher::create(MouseEvents events) {
+    return HookWatcher<MouseWatcher, MouseState>::create(
+        WH_MOUSE_LL, std::make_shared<MouseState>(std::move(events)), observe_mouse);
+}
+
+base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(EscapeHandler on_escape) {
+    return HookWatcher<EscapeWatcher, EscapeHandler>::create(
+        WH_KEYBOARD_LL, std::make_shared<EscapeHandler>(std::move(on_escape)), observe_keys);
+}
+
+base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
+    std::function<void(Wheel)> on_wheel) {
+    auto on_message = [on_wheel](UINT message, WPARAM, LPARAM input) -> std::optional<LRESULT> {
+        if (auto wheel =
+                message == WM_INPUT ? wheel_of(reinterpret_cast<HRAWINPUT>(input)) : std::nullopt)
+            on_wheel(*wheel);
+        return std::nullopt;
+    };
+    auto watcher = std::make_unique<RawWheelWatcher>();
+    watcher->window =
+        TRY(MessageWindow::create({.class_name = L"wheel", .parent = HWND_MESSAGE}, on_message));
+    if (!RawWheelWatcher::register_mouse(RIDEV_INPUTSINK, watcher->window->handle()))
+        return last_error();
+    return watcher;
+}
+
+DoubleClickLimits double_click_limits() {
+    return {std::chrono::milliseconds(GetDoubleClickTime()),
+            {GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)}};
+}
+
+} // namespace os

@@ -1,0 +1,171 @@
+import type { ChildProcess } from 'node:child_process';
+import { join } from 'node:path';
+import { App, identifier, type AppOptions } from '../support/app';
+import type { Button } from '../support/desktop';
+import { Page } from '../support/page';
+import type { Picture, Point } from '../support/picture';
+import { projectPath } from '../support/processes';
+import { until } from '../support/wait';
+import { Relay, type View } from './stand-in/relay';
+import { equipment, windowsPath, Wine } from './wine';
+
+export const binFolder = projectPath('build/windows/bin');
+
+const runtimeKey =
+  'HKCU\\Software\\Microsoft\\EdgeUpdate\\ClientState\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}';
+
+const keyNames: Record<string, string> = {
+  ctrl: 'Control',
+  alt: 'Alt',
+  shift: 'Shift',
+  super: 'Meta',
+  space: 'Space',
+  Return: 'Enter',
+  BackSpace: 'Backspace',
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+};
+
+export interface WindowsAppOptions extends AppOptions {
+  withoutRuntime?: boolean;
+}
+
+/** The page lives in Chromium and not on the desktop, so its input goes straight there. */
+export class ChromiumPage extends Page {
+  constructor(readonly view: View) {
+    super();
+  }
+
+  async evaluate<Value>(expression: string) {
+    const { value, error } = JSON.parse(
+      await this.view.page
+        .evaluate<string>(`(async () => JSON.stringify({ value: await (${expression}) }))()
+        .catch((error) => JSON.stringify({ error: String(error) }))`),
+    );
+    if (error !== undefined) throw new Error(error);
+    return value as Value;
+  }
+
+  move({ x, y }: Point) {
+    return this.view.page.mouse.move(x, y);
+  }
+
+  press(button?: Button) {
+    return this.view.page.mouse.down({ button });
+  }
+
+  release(button?: Button) {
+    return this.unlessItCloses(this.view.page.mouse.up({ button }));
+  }
+
+  key(combination: string) {
+    const keys = combination.split('+').map((name) => keyNames[name] ?? name);
+    return this.unlessItCloses(this.view.page.keyboard.press(keys.join('+')));
+  }
+
+  type(text: string) {
+    return this.view.page.keyboard.type(text);
+  }
+
+  /** Input that closes the window has done its work, though the page cannot say so any more. */
+  private unlessItCloses(input: Promise<void>) {
+    return input.catch((error: Error) => {
+      if (!error.message.includes('closed')) throw error;
+    });
+  }
+}
+
+export class WindowsApp extends App {
+  private backdrop?: ChildProcess;
+
+  private constructor(
+    readonly wine: Wine,
+    readonly relay: Relay,
+    options: WindowsAppOptions,
+  ) {
+    const folders = {
+      appData: join(wine.appData, 'Roaming', identifier),
+      localData: join(wine.appData, 'Local', identifier),
+      overlayLogs: join(wine.appData, 'Local/rev.ezezovevo.vovizoz/logs'),
+    };
+    super(wine.desktop, folders, options);
+    wine.env.STAND_IN_PORT = String(relay.port);
+  }
+
+  /** A Windows with the stand-in runtime, on which the program does not run until `launch`. */
+  static async prepare(options: WindowsAppOptions = {}) {
+    const wine = await Wine.start(options);
+    const app = new WindowsApp(
+      wine,
+      await Relay.start(join(wine.desktop.folder, 'chromium'), wine.env),
+      options,
+    );
+    if (!options.withoutRuntime)
+      await wine.setValue(runtimeKey, 'EBWebView', windowsPath(equipment('runtime')));
+    await app.showBackdrop();
+    return app;
+  }
+
+  static async start(options: WindowsAppOptions = {}) {
+    return (await WindowsApp.prepare(options)).launch();
+  }
+
+  override async stop() {
+    await this.relay.stop();
+    await super.stop();
+  }
+
+  spawn() {
+    return this.wine.spawn(
+      this.options.program ?? join(binFolder, 'pellow-desktop.exe'),
+      [],
+      this.options.env,
+    );
+  }
+
+  page(label: string) {
+    return until(`the page of ${label}`, async () => {
+      const view = [...this.relay.views].findLast(
+        ({ page }) => page && !page.isClosed() && page.url().split('/')[3] === label,
+      );
+      const page = view && new ChromiumPage(view);
+      return (await page?.evaluate(`document.getElementById('root')?.childElementCount`))
+        ? page
+        : undefined;
+    });
+  }
+
+  async bounds(label: string) {
+    return (await this.wine.windows()).find(({ className }) => className === `GlintPoint.${label}`)
+      ?.bounds;
+  }
+
+  nativePath(path: string) {
+    return windowsPath(path);
+  }
+
+  /** The top 24 rows of the screen stay as they are. */
+  async setBackground(picture: Picture) {
+    const file = join(this.desktop.folder, 'background');
+    picture.save(`${file}.png`);
+    await this.desktop.run('convert', `${file}.png`, '-type', 'TrueColor', `BMP3:${file}.bmp`);
+    await this.showBackdrop(windowsPath(`${file}.bmp`));
+  }
+
+  untilMenu() {
+    return until('a menu', async () =>
+      (await this.wine.windows()).some(({ className }) => className === '#32768'),
+    );
+  }
+
+  private async showBackdrop(...picture: string[]) {
+    const isShown = async () =>
+      (await this.desktop.windows()).some(({ title }) => title === 'backdrop');
+    this.backdrop?.kill('SIGKILL');
+    await until('the last backdrop to go', async () => !(await isShown()));
+    this.backdrop = this.wine.spawn(equipment('backdrop.exe'), picture);
+    await until('the backdrop', isShown);
+  }
+}

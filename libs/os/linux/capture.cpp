@@ -22,36 +22,33 @@ void destroy_picture(XImage* picture) {
 }
 using Picture = gtk::Owned<XImage, destroy_picture>;
 
-std::optional<Image> opaque_copy(const XImage& picture) {
+bool append_opaque(Image& image, const XImage& picture) {
     if (picture.bits_per_pixel != 32 || picture.red_mask != 0xFF0000)
-        return std::nullopt;
-    Image image{{picture.width, picture.height}, {}};
-    image.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    auto next = image.pixels.begin();
+        return false;
     for (std::ptrdiff_t y = 0; y < picture.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(picture.data + y * picture.bytes_per_line);
-        next = std::transform(row, row + picture.width, next,
-                              [](std::uint32_t pixel) { return pixel | 0xFF000000; });
+        auto added = image.pixels.insert(image.pixels.end(), row, row + picture.width);
+        std::for_each(added, image.pixels.end(), [](auto& pixel) { pixel |= 0xFF000000; });
     }
-    return image;
+    return true;
 }
 
-/// A hundred times as fast as the other way, but only for a server on this machine.
+/// Far faster than the other way, but only for a server on this machine. It reads in bands, because
+/// getting fresh memory for a whole screen takes longer than the reading does.
 std::optional<Image> read_through_shared_memory(PhysicalRect area) {
+    constexpr int band_rows = 64;
     auto* display = gtk::x_display();
     if (!XShmQueryExtension(display))
         return std::nullopt;
     auto* screen = DefaultScreenOfDisplay(display);
     XShmSegmentInfo segment{};
-    Picture picture(XShmCreateImage(display, DefaultVisualOfScreen(screen),
-                                    DefaultDepthOfScreen(screen), ZPixmap, nullptr, &segment,
-                                    area.width, area.height));
-    if (!picture)
+    Picture band(XShmCreateImage(display, DefaultVisualOfScreen(screen),
+                                 DefaultDepthOfScreen(screen), ZPixmap, nullptr, &segment,
+                                 area.width, band_rows));
+    if (!band)
         return std::nullopt;
 
-    segment.shmid =
-        shmget(IPC_PRIVATE, static_cast<std::size_t>(picture->bytes_per_line) * area.height,
-               IPC_CREAT | 0600);
+    segment.shmid = shmget(IPC_PRIVATE, band->bytes_per_line * band_rows, IPC_CREAT | 0600);
     void* memory = shmat(segment.shmid, nullptr, 0);
     base::ScopeGuard release([&] {
         shmdt(memory);
@@ -59,14 +56,23 @@ std::optional<Image> read_through_shared_memory(PhysicalRect area) {
     });
     if (reinterpret_cast<std::intptr_t>(memory) == -1)
         return std::nullopt;
-    picture->data = segment.shmaddr = static_cast<char*>(memory);
+    band->data = segment.shmaddr = static_cast<char*>(memory);
 
-    bool was_read = gtk::server_accepts([&] {
+    Image image{area.size(), {}};
+    image.pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+    bool was_read = true;
+    bool was_accepted = gtk::server_accepts([&] {
         XShmAttach(display, &segment);
-        XShmGetImage(display, gtk::x_root(), picture.get(), area.x, area.y, AllPlanes);
+        XGrabServer(display); // All bands are to show the same moment.
+        for (int y = area.y; y < area.bottom() && was_read; y += band_rows) {
+            band->height = std::min(band_rows, area.bottom() - y);
+            was_read = XShmGetImage(display, gtk::x_root(), band.get(), area.x, y, AllPlanes) &&
+                       append_opaque(image, *band);
+        }
+        XUngrabServer(display);
         XShmDetach(display, &segment);
     });
-    return was_read ? opaque_copy(*picture) : std::nullopt;
+    return was_accepted && was_read ? std::optional(std::move(image)) : std::nullopt;
 }
 
 std::optional<Image> read_through_connection(PhysicalRect area) {
@@ -75,7 +81,9 @@ std::optional<Image> read_through_connection(PhysicalRect area) {
         picture.reset(XGetImage(gtk::x_display(), gtk::x_root(), area.x, area.y, area.width,
                                 area.height, AllPlanes, ZPixmap));
     });
-    return picture ? opaque_copy(*picture) : std::nullopt;
+    Image image{area.size(), {}};
+    return picture && append_opaque(image, *picture) ? std::optional(std::move(image))
+                                                     : std::nullopt;
 }
 
 bool is_mapped_overlay(XID window, std::string_view label) {

@@ -1,0 +1,276 @@
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import type { App, AppOptions } from '../support/app';
+import { Picture, type Colour } from '../support/picture';
+import { kill } from '../support/processes';
+import { until } from '../support/wait';
+import {
+  checkPicture,
+  except,
+  firstMonitor,
+  lens,
+  magnified,
+  pattern,
+  Stage,
+  veil,
+} from './screen-stage';
+
+const hotkeys = { zoom: 'ctrl+1', magnifier: 'ctrl+7', spotlight: 'ctrl+8', save: 'ctrl+s' };
+
+const stores = {
+  'config.json': {
+    is_first_start: false,
+    spotlight: JSON.stringify({ size: 180, opacity: 60 }),
+    magnifier: JSON.stringify({ size: 200, scale: 2.5 }),
+  },
+  'screenzoom.json': { scale: 3 },
+};
+
+const isStroke = ([red, green, blue]: Colour) => red > 200 && green < 80 && blue < 80;
+
+export function screenToolScenarios(start: (options: AppOptions) => Promise<App>) {
+  let app: App;
+  let stage: Stage;
+
+  function useProgram(options: AppOptions) {
+    beforeAll(async () => {
+      app = await start({ stores, ...options });
+      stage = await Stage.set(app);
+    });
+    afterAll(() => app.stop());
+  }
+
+  const record = (key: string) => JSON.parse(app.store('config.json')[key] as string) as object;
+  const wheelWithAlt = (notches: number) =>
+    app.desktop.holdingKey('alt', () => app.desktop.wheel(notches));
+
+  async function answerSaveDialog(path: string) {
+    await until('the dialog', async () => (await app.desktop.focusedWindow())?.title === '保存图片');
+    await app.desktop.key('ctrl+a');
+    await app.desktop.type(app.nativePath(path));
+    await app.desktop.key('Return');
+  }
+
+  async function savedScreenshot(name: string) {
+    const path = join(app.desktop.folder, name);
+    await app.desktop.key(hotkeys.save);
+    await answerSaveDialog(path);
+    await until('the file', () => existsSync(path));
+    const picture = Picture.fromPng(path);
+    expect([picture.width, picture.height]).toEqual([1920, 1080]);
+    return picture;
+  }
+
+  describe('on one monitor', () => {
+    useProgram({});
+
+    test('the spotlight follows the pointer, Alt and the wheel, and its settings', async () => {
+      let pointer = await stage.move({ x: 700, y: 400 });
+      await app.desktop.key(hotkeys.spotlight);
+      await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6));
+      pointer = await stage.move({ x: 900, y: 550 });
+      await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6));
+
+      await stage.call('set_spotlight_opacity', { opacity: 30 });
+      await app.desktop.wheel(-1);
+      await wheelWithAlt(3);
+      await stage.untilShowsWithToolbar(veil(pointer, 252, 0.3));
+      await expect.poll(() => record('spotlight')).toMatchObject({ size: 252, opacity: 30 });
+
+      await stage.call('set_spotlight_wheel_shortcuts', { enabled: false });
+      await wheelWithAlt(2);
+      pointer = await stage.move({ x: 800, y: 500 });
+      await stage.untilShowsWithToolbar(veil(pointer, 252, 0.3));
+      await stage.call('set_spotlight_size', { size: 120 });
+      await stage.untilShowsWithToolbar(veil(pointer, 120, 0.3));
+
+      await app.desktop.key(hotkeys.spotlight);
+      await stage.untilClosed('spotlight');
+    });
+
+    test('clicks pass through the spotlight, and Esc closes it from another window', async () => {
+      await stage.call('open_settings_window');
+      const settings = await app.window('settings');
+      await app.page('settings');
+      await stage.call('open_spotlight_window');
+      await app.window('spotlight');
+
+      await app.desktop.click({ x: settings.x + settings.width - 60, y: settings.y + 300 });
+      await until('the click to give the keyboard away', async () => {
+        return (await app.desktop.focusedWindow())?.width === settings.width;
+      });
+      await app.desktop.key('Escape');
+      await app.untilGone('spotlight');
+      await app.desktop.key('alt+F4');
+      await app.untilGone('settings');
+    });
+
+    test('a double middle click toggles the spotlight while that is switched on', async () => {
+      const closings = () => app.log().split('spotlight] drop app').length;
+      await stage.move({ x: 700, y: 400 });
+      await app.desktop.click(undefined, 'middle', 2);
+      await app.window('spotlight');
+      await app.desktop.click(undefined, 'middle', 2);
+      await stage.untilClosed('spotlight');
+
+      const before = closings();
+      await stage.call('set_spotlight_middle_button_invoke', { enabled: false });
+      await app.desktop.click(undefined, 'middle', 2);
+      // Had the clicks opened it, the tray would close it.
+      await app.chooseInTray('spotlight');
+      await app.window('spotlight');
+      expect(closings()).toBe(before);
+      expect(record('spotlight')).toMatchObject({ middleButtonInvoke: false });
+      await stage.move({ x: 700, y: 400 });
+      await app.desktop.key('Escape');
+      await stage.untilClosed('spotlight');
+    });
+
+    test('the lens magnifies a picture without toolbar and skin about the pointer', async () => {
+      let pointer = await stage.move({ x: 700, y: 400 });
+      await app.desktop.key(hotkeys.magnifier);
+      await stage.untilShows(lens(pointer, 200, 2.5));
+      pointer = await stage.move({ x: 1200, y: 600 });
+      await stage.untilShows(lens(pointer, 200, 2.5));
+      await stage.untilSkinShows();
+
+      await app.desktop.wheel(5);
+      await stage.untilShows(lens(pointer, 200, 3));
+      await wheelWithAlt(-2);
+      await stage.untilShows(lens(pointer, 152, 3));
+      await expect.poll(() => record('magnifier')).toMatchObject({ size: 152, scale: 2.5 });
+
+      await stage.call('set_magnifier_wheel_shortcuts', { enabled: false });
+      await app.desktop.wheel(5);
+      await wheelWithAlt(2);
+      pointer = await stage.move({ x: 1000, y: 500 });
+      await stage.untilShows(lens(pointer, 152, 3));
+
+      await app.desktop.click(undefined, 'right');
+      await stage.untilClosed('magnifier');
+    });
+
+    test('toggles that come at once leave one lens', async () => {
+      const pointer = await stage.move({ x: 700, y: 400 });
+      const toolbar = await app.page('toolbar');
+      await Promise.all([1, 2, 3].map(() => toolbar.call('open_magnifier_window')));
+      await stage.untilShows(lens(pointer, 152, 2.5));
+      await toolbar.call('open_magnifier_window');
+      await stage.untilClosed('magnifier');
+    });
+
+    test('the zoom pans with the pointer, follows the wheel and ends with Esc', async () => {
+      let pointer = await stage.move({ x: 700, y: 400 });
+      await app.desktop.key(hotkeys.zoom);
+      await stage.untilShows(magnified(pointer, 3));
+      await app.desktop.key(hotkeys.zoom);
+      pointer = await stage.move({ x: 1850, y: 1000 });
+      await stage.untilShows(magnified(pointer, 3));
+      await app.desktop.wheel(-4);
+      await stage.untilShows(magnified(pointer, 2.6));
+
+      await app.desktop.key('Escape');
+      await stage.untilClosed('screenzoom');
+    });
+
+    test('zoom, draw, save the picture, and Esc ends it all', async () => {
+      const centre = await stage.move({ x: 1500, y: 700 });
+      await app.desktop.key(hotkeys.zoom);
+      await stage.untilShows(magnified(centre, 3));
+      await app.desktop.click();
+      await app.window('canvas');
+      const canvas = await app.page('canvas');
+      await canvas.until(`Boolean(document.querySelector('.tl-canvas'))`);
+
+      const strokeArea = { x: 380, y: 280, width: 440, height: 40 };
+      const hasStroke = (picture: Picture) => picture.crop(strokeArea).count(isStroke) > 600;
+      await canvas.drag({ x: 400, y: 300 }, { x: 800, y: 300 });
+      await app.desktop.untilScreen('the stroke', hasStroke);
+      await stage.move({ x: 900, y: 600 });
+      const drawnOn = except(magnified(centre, 3), strokeArea);
+      await stage.untilShowsWithToolbar(drawnOn);
+      await stage.untilSkinShows();
+
+      const picture = await savedScreenshot('drawing.png');
+      expect(hasStroke(picture)).toBe(true);
+      checkPicture(picture, firstMonitor, drawnOn);
+      await stage.untilSkinShows();
+      await app.window('toolbar');
+
+      await app.desktop.key('Escape');
+      await app.untilGone('canvas');
+      await stage.untilClosed('screenzoom');
+      expect(app.log()).toMatch(/close screenzoom\n(.*\n)*.*screenzoom\] drop app/);
+    });
+
+    test('a screenshot that cannot be written is reported', async () => {
+      await stage.call('set_canvas_visible', { visible: true });
+      await app.window('canvas');
+      await app.desktop.key(hotkeys.save);
+      await answerSaveDialog('/proc/screenshot.png');
+      await app.untilLogged('failed to save the screenshot');
+      await until('the message', async () => {
+        const window = await app.desktop.focusedWindow();
+        return window?.title === '保存图片' && window.height < 300;
+      });
+      await app.desktop.key('Escape');
+      await stage.call('set_canvas_visible', { visible: false });
+      await stage.untilClosed('canvas');
+    });
+
+    test('a frozen zoom that no canvas comes to can still be closed', async () => {
+      await stage.call('open_whiteboard_window');
+      await app.page('whiteboard');
+      const clicks = app.log().split('switchTool: hotkey_tool_darw').length;
+      await stage.move({ x: 700, y: 400 });
+      await app.desktop.key(hotkeys.zoom);
+      await app.window('screenzoom');
+      await app.desktop.click();
+      await app.untilLogged('switchTool: hotkey_tool_darw', clicks);
+
+      await app.desktop.key('Escape');
+      await app.untilGone('screenzoom');
+      await stage.call('close_whiteboard_window');
+      await stage.untilClosed('whiteboard');
+    });
+
+    test('the tools work without the overlay program', async () => {
+      const overlay = app.desktop.processes().find(({ program }) => /pellow-cursor/.test(program));
+      kill(overlay!.pid);
+      const pointer = await stage.move({ x: 700, y: 400 });
+      await app.desktop.key(hotkeys.magnifier);
+      await stage.untilShows(lens(pointer, 152, 2.5));
+      await app.desktop.key('Escape');
+      await stage.untilClosed('magnifier');
+      expect(app.log()).not.toContain('panicked');
+    });
+  });
+
+  describe('on a second monitor', () => {
+    const second = { ...firstMonitor, x: 1920 };
+    const pointer = { x: 2500, y: 300 };
+    useProgram({ monitors: 2 });
+
+    test.each([
+      ['spotlight', hotkeys.spotlight, veil(pointer, 180, 0.6)],
+      ['magnifier', hotkeys.magnifier, lens(pointer, 200, 2.5)],
+      ['screenzoom', hotkeys.zoom, magnified(pointer, 3)],
+    ])('%s covers the monitor under the pointer only', async (label, hotkey, view) => {
+      await stage.move(pointer);
+      await app.desktop.key(hotkey);
+      await stage.untilShows(view, second);
+      await stage.untilShowsWithToolbar(pattern);
+      await app.desktop.key('Escape');
+      await app.untilGone(label);
+      await stage.untilShows(pattern, second);
+    });
+
+    test('the screenshot is of the monitor under the pointer', async () => {
+      await stage.call('set_canvas_visible', { visible: true });
+      await app.window('canvas');
+      // The first monitor would bring its tray along.
+      checkPicture(await savedScreenshot('second.png'), second, pattern);
+    });
+  });
+}

@@ -53,7 +53,7 @@ export function checkPicture(picture: Picture, area: Rect, view: View) {
 }
 
 export const firstMonitor = { x: 0, y: 0, width: 1920, height: 1080 };
-const tray = { x: 0, y: 0, width: 100, height: 26 };
+const tray = { x: 0, y: 0, width: 120, height: 30 };
 
 const skinColour: Colour = [255, 0, 255];
 const skinSide = 60;

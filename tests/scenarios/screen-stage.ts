@@ -53,7 +53,7 @@ export function checkPicture(picture: Picture, area: Rect, view: View) {
 }
 
 export const firstMonitor = { x: 0, y: 0, width: 1920, height: 1080 };
-const tray = { x: 0, y: 0, width: 120, height: 30 };
+export const tray = { x: 0, y: 0, width: 120, height: 30 };
 
 const skinColour: Colour = [255, 0, 255];
 const skinSide = 60;
@@ -65,7 +65,8 @@ export class Stage {
   private constructor(readonly app: App) {}
 
   static async set(app: App) {
-    await app.desktop.setBackground(new Picture(period, period, (x, y) => pattern({ x, y })));
+    const { width, height } = firstMonitor;
+    await app.desktop.setBackground(new Picture(width, height, (x, y) => pattern({ x, y })));
     const file = join(app.desktop.folder, 'skin.png');
     new Picture(skinSide, skinSide, () => skinColour).save(file);
 

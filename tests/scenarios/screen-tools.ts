@@ -13,6 +13,7 @@ import {
   magnified,
   pattern,
   Stage,
+  tray,
   veil,
 } from './screen-stage';
 
@@ -188,7 +189,7 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
       await canvas.drag({ x: 400, y: 300 }, { x: 800, y: 300 });
       await app.desktop.untilScreen('the stroke', hasStroke);
       await stage.move({ x: 900, y: 600 });
-      const drawnOn = except(magnified(centre, 3), strokeArea);
+      const drawnOn = except(magnified(centre, 3), strokeArea, tray);
       await stage.untilShowsWithToolbar(drawnOn);
       await stage.untilSkinShows();
 

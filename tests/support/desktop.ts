@@ -85,9 +85,11 @@ export class Desktop {
 
   /** With one monitor, the system pointer is part of the picture. */
   async screenshot() {
-    const dump = join(this.folder, this.monitors === 1 ? 'Xvfb_screen0' : 'screen.xwd');
-    if (this.monitors > 1) await this.run('xwd', '-root', '-silent', '-out', dump);
-    return Picture.fromXwd(readFileSync(dump));
+    if (this.monitors === 1) return Picture.fromXwd(readFileSync(join(this.folder, 'Xvfb_screen0')));
+    // Not xwd: it pieces the picture together from the windows, and loses their transparency.
+    const file = join(this.folder, 'screen.png');
+    await this.run('scrot', '--silent', '--overwrite', '--quality', 90, file);
+    return Picture.fromPng(file);
   }
 
   /** Waits until the screen passes `check`, and gives that screenshot. */

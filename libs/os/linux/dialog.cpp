@@ -75,6 +75,9 @@ private:
                 path_ = name.get();
         }
         signals_.reset();
+        // Left to itself, the window manager may give the keyboard to another of our windows.
+        if (auto* owner = gtk_window_get_transient_for(window_))
+            gtk::activate(owner);
         gtk_widget_hide(GTK_WIDGET(window_));
         answer_.set_value(response == GTK_RESPONSE_ACCEPT);
     }

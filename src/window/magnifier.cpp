@@ -13,8 +13,7 @@ public:
     static constexpr Description description{"magnifier", logger};
 
     Lens(Slot& slot, host::App& app, const config::MagnifierConfig& record)
-        : Window(slot, description, screencapture::capture_monitor(app), record.scale, true),
-          app_(app),
+        : Window(slot, app, description, screencapture::capture_monitor(app), record.scale, true),
           radius_(record.size) {
         logger.info("{}", debug_text(record));
     }
@@ -26,16 +25,15 @@ private:
     }
 
     void on_wheel(os::Wheel wheel) override {
-        auto record = config::get_magnifier_config(app_);
+        auto record = config::get_magnifier_config(app());
         if (!record.wheel_shortcuts)
             return;
         if (!wheel.alt)
             return Window::on_wheel(wheel);
         record.size = radius_ = zoom::radius_after_wheel(radius_, wheel.delta);
-        config::set_magnifier_config(app_, record);
+        config::set_magnifier_config(app(), record);
     }
 
-    host::App& app_;
     double radius_;
 };
 

@@ -14,8 +14,7 @@ public:
     static constexpr Description description{"screenzoom", logger};
 
     Zoom(Slot& slot, host::App& app, double scale, bool smooth)
-        : Window(slot, description, screencapture::capture_monitor(app), scale, smooth),
-          app_(app),
+        : Window(slot, app, description, screencapture::capture_monitor(app), scale, smooth),
           magnifies_(scale > 1) {}
 
 private:
@@ -45,17 +44,16 @@ private:
     void hand_over_to_drawing() {
         freeze();
         window().set_always_on_top(false);
-        toolbar::start_drawing_tool(app_, "hotkey_tool_darw");
+        toolbar::start_drawing_tool(app(), "hotkey_tool_darw");
     }
 
     /// Hiding the canvas closes a frozen zoom, but the canvas may never have come: it stays away
     /// while the whiteboard is open, for one.
     void close_unless_drawn_on() {
-        if (!canvas::is_canvas_visible(app_))
+        if (!canvas::is_canvas_visible(app()))
             close();
     }
 
-    host::App& app_;
     bool magnifies_;
 };
 

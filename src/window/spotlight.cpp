@@ -13,9 +13,8 @@ public:
     static constexpr Description description{"spotlight", logger, true};
 
     Veil(Slot& slot, host::App& app)
-        : ToolWindow(slot, description,
+        : ToolWindow(slot, app, description,
                      os::monitor_at_point(base::must(os::cursor_screen_position())).bounds),
-          app_(app),
           state_(app.state<State>()) {}
 
 private:
@@ -32,17 +31,16 @@ private:
     void on_wheel(os::Wheel wheel) override {
         if (!wheel.alt)
             return;
-        auto record = config::get_spotlight_config(app_);
+        auto record = config::get_spotlight_config(app());
         if (!record.wheel_shortcuts)
             return;
         record.size = static_cast<float>(zoom::radius_after_wheel(state_.size, wheel.delta));
         record.opacity = state_.opacity;
         state_.size = record.size;
-        config::set_spotlight_config(app_, record);
+        config::set_spotlight_config(app(), record);
         on_tick();
     }
 
-    host::App& app_;
     State& state_;
 };
 

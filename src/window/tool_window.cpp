@@ -1,5 +1,6 @@
 #include "window/tool_window.h"
 
+#include "window/canvas.h"
 #include "window/title.h"
 
 #include <base/failure.h>
@@ -10,8 +11,11 @@ constexpr std::chrono::milliseconds tick_period{16};
 
 } // namespace
 
-ToolWindow::ToolWindow(Slot& slot, const Description& description, os::PhysicalRect bounds)
-    : slot_(slot), description_(description) {
+ToolWindow::ToolWindow(Slot& slot, host::App& app, const Description& description, os::PhysicalRect bounds)
+    : slot_(slot), app_(app), description_(description) {
+    if (auto* canvas = app.window_find(canvas::label))
+        took_keyboard_from_canvas_ = canvas->native().is_foreground();
+
     os::WindowOptions options{
         .label = description.label,
         .title = window_title,
@@ -35,6 +39,9 @@ ToolWindow::ToolWindow(Slot& slot, const Description& description, os::PhysicalR
 }
 
 ToolWindow::~ToolWindow() {
+    // The system would pass the canvas over, as it does any window that is not in the task bar.
+    if (took_keyboard_from_canvas_ && window_->is_foreground() && canvas::is_canvas_visible(app_))
+        app_.window_find(canvas::label)->native().focus();
     description_.logger.info("drop app");
 }
 

@@ -2,8 +2,7 @@
 
 #include <base/log.h>
 #include <d2d/d2d.h>
-#include <os/event_loop.h>
-#include <os/window.h>
+#include <host/app.h>
 
 /// The window of the spotlight, the magnifier or the screen zoom: it covers one monitor, and its
 /// tool draws it. Whatever fails in a tool closes the tool, so that it never blocks the screen.
@@ -31,7 +30,7 @@ public:
     os::Window& window() { return *window_; }
 
 protected:
-    ToolWindow(Slot& slot, const Description& description, os::PhysicalRect bounds);
+    ToolWindow(Slot& slot, host::App& app, const Description& description, os::PhysicalRect bounds);
 
     virtual void show() { window_->show(os::Focus::Take); }
     /// Every 16 ms. The target leaves the screen alone when a frame is the same as the last.
@@ -47,6 +46,7 @@ protected:
     void freeze();
     bool is_frozen() const { return !timer_; }
 
+    host::App& app() const { return app_; }
     d2d::RenderTarget& target() { return *target_; }
     /// Measured from the window's top-left corner.
     base::Result<os::PhysicalPoint> pointer_position() const;
@@ -65,7 +65,9 @@ private:
     }
 
     Slot& slot_;
+    host::App& app_;
     const Description& description_;
+    bool took_keyboard_from_canvas_ = false;
     std::unique_ptr<os::Window> window_;
     std::unique_ptr<d2d::RenderTarget> target_;
     std::unique_ptr<os::Timer> timer_;

@@ -2,9 +2,9 @@
 
 namespace zoom {
 
-Window::Window(Slot& slot, const Description& description, screencapture::Capture capture,
+Window::Window(Slot& slot, host::App& app, const Description& description, screencapture::Capture capture,
                double scale, bool smooth)
-    : ToolWindow(slot, description, capture.bounds),
+    : ToolWindow(slot, app, description, capture.bounds),
       picture_(base::must(target().create_bitmap(std::move(capture.picture)))),
       model_(capture.bounds.size(), scale, smooth) {
     model_.move_to(base::must(pointer_position()));

@@ -175,7 +175,7 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
       await stage.untilClosed('screenzoom');
     });
 
-    test('zoom, draw, save the picture, and Esc ends it all', async () => {
+    test('zoom, draw, save the picture, use the lens, and Esc ends it all', async () => {
       const centre = await stage.move({ x: 1500, y: 700 });
       await app.desktop.key(hotkeys.zoom);
       await stage.untilShows(magnified(centre, 3));
@@ -198,6 +198,14 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
       checkPicture(picture, firstMonitor, drawnOn);
       await stage.untilSkinShows();
       await app.window('toolbar');
+      await canvas.until('document.hasFocus()');
+
+      await app.desktop.key(hotkeys.magnifier);
+      await canvas.until('!document.hasFocus()');
+      await app.desktop.key('Escape');
+      await app.untilGone('magnifier');
+      await canvas.until('document.hasFocus()');
+      await app.desktop.untilScreen('the stroke', hasStroke);
 
       await app.desktop.key('Escape');
       await app.untilGone('canvas');

@@ -75,10 +75,10 @@ private:
                 path_ = name.get();
         }
         signals_.reset();
-        // Left to itself, the window manager may give the keyboard to another of our windows.
+        gtk_widget_hide(GTK_WIDGET(window_));
+        // Left to itself, the window manager passes over an owner that is not in the task bar.
         if (auto* owner = gtk_window_get_transient_for(window_))
             gtk::activate(owner);
-        gtk_widget_hide(GTK_WIDGET(window_));
         answer_.set_value(response == GTK_RESPONSE_ACCEPT);
     }
 

@@ -11,7 +11,8 @@ constexpr std::chrono::milliseconds tick_period{16};
 
 } // namespace
 
-ToolWindow::ToolWindow(Slot& slot, host::App& app, const Description& description, os::PhysicalRect bounds)
+ToolWindow::ToolWindow(Slot& slot, host::App& app, const Description& description,
+                       os::PhysicalRect bounds)
     : slot_(slot), app_(app), description_(description) {
     if (auto* canvas = app.window_find(canvas::label))
         took_keyboard_from_canvas_ = canvas->native().is_foreground();

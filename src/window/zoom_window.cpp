@@ -2,8 +2,8 @@
 
 namespace zoom {
 
-Window::Window(Slot& slot, host::App& app, const Description& description, screencapture::Capture capture,
-               double scale, bool smooth)
+Window::Window(Slot& slot, host::App& app, const Description& description,
+               screencapture::Capture capture, double scale, bool smooth)
     : ToolWindow(slot, app, description, capture.bounds),
       picture_(base::must(target().create_bitmap(std::move(capture.picture)))),
       model_(capture.bounds.size(), scale, smooth) {

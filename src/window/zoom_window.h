@@ -10,7 +10,8 @@ namespace zoom {
 /// zooms back out.
 class Window : public ToolWindow {
 protected:
-    Window(Slot& slot, host::App& app, const Description& description, screencapture::Capture capture, double scale, bool smooth);
+    Window(Slot& slot, host::App& app, const Description& description,
+           screencapture::Capture capture, double scale, bool smooth);
 
     virtual base::Result<> draw(d2d::Bitmap& picture, const Model& model) = 0;
 

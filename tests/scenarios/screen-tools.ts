@@ -47,7 +47,10 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
     app.desktop.holdingKey('alt', () => app.desktop.wheel(notches));
 
   async function answerSaveDialog(path: string) {
-    await until('the dialog', async () => (await app.desktop.focusedWindow())?.title === '保存图片');
+    await until(
+      'the dialog',
+      async () => (await app.desktop.focusedWindow())?.title === '保存图片',
+    );
     await app.desktop.key('ctrl+a');
     await app.desktop.type(app.nativePath(path));
     await app.desktop.key('Return');

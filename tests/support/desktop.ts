@@ -85,7 +85,8 @@ export class Desktop {
 
   /** With one monitor, the system pointer is part of the picture. */
   async screenshot() {
-    if (this.monitors === 1) return Picture.fromXwd(readFileSync(join(this.folder, 'Xvfb_screen0')));
+    if (this.monitors === 1)
+      return Picture.fromXwd(readFileSync(join(this.folder, 'Xvfb_screen0')));
     // Not xwd: it pieces the picture together from the windows, and loses their transparency.
     const file = join(this.folder, 'screen.png');
     await this.run('scrot', '--silent', '--overwrite', '--quality', 90, file);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds tick_period{16};
+constexpr std::chrono::milliseconds key_delivery_time{50};
 
 } // namespace
 
@@ -59,7 +60,8 @@ void ToolWindow::open(Slot& slot, const Description& description,
         // A click may give the keyboard to another window, and a see-through one never has the
         // mouse. The tool is of use without either watcher.
         tool.escape_watcher_ =
-            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape)).value_or(nullptr);
+            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere))
+                .value_or(nullptr);
         if (description.see_through)
             tool.wheel_watcher_ =
                 os::WheelWatcher::create(tool.calling(&ToolWindow::on_wheel)).value_or(nullptr);
@@ -80,8 +82,17 @@ void ToolWindow::handle(const std::function<void()>& handler) {
         slot_.reset();
 }
 
+// The watcher hears the key before it has a destination. Were the tool gone by then, the key would
+// go to the window that lay beneath, and end the slide show or the drawing there.
+void ToolWindow::on_escape_anywhere() {
+    if (escape_delay_)
+        return;
+    escape_delay_ = os::Timer::create(key_delivery_time, calling(&ToolWindow::on_escape));
+}
+
 void ToolWindow::freeze() {
     timer_.reset();
+    escape_delay_.reset();
     escape_watcher_.reset();
     wheel_watcher_.reset();
 }

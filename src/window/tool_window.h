@@ -54,6 +54,8 @@ protected:
 private:
     static void open(Slot& slot, const Description& description, const std::function<Slot()>& make);
 
+    void on_escape_anywhere();
+
     /// Runs a handler, and then destroys the tool if it has closed or failed.
     void handle(const std::function<void()>& handler);
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<d2d::RenderTarget> target_;
     std::unique_ptr<os::Timer> timer_;
     std::unique_ptr<os::EscapeWatcher> escape_watcher_;
+    std::unique_ptr<os::Timer> escape_delay_;
     std::unique_ptr<os::WheelWatcher> wheel_watcher_;
     bool is_handling_ = false;
     bool is_closed_ = false;

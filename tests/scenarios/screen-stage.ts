@@ -6,8 +6,9 @@ import { until } from '../support/wait';
 /** The colour that a point of the screen should have; nothing where any will do. */
 export type View = (point: Point) => Colour | undefined;
 
-const period = 128;
-const wave = (position: number) => 4 * Math.abs((position % period) - period / 2) * (250 / 256);
+// A monitor is no whole number of periods wide, so no two look the same.
+const period = 140;
+const wave = (position: number) => Math.abs((position % period) / period - 0.5) * 500;
 
 /** Its colour tells where a point lies, so any shift or wrong magnification shows. */
 export const pattern = ({ x, y }: Point): Colour => [wave(x), wave(y), 128];
@@ -53,7 +54,8 @@ export function checkPicture(picture: Picture, area: Rect, view: View) {
 }
 
 export const firstMonitor = { x: 0, y: 0, width: 1920, height: 1080 };
-export const tray = { x: 0, y: 0, width: 120, height: 30 };
+/** The tray's rows, which the pattern does not cover under Wine. */
+export const tray = { x: 0, y: 0, width: Infinity, height: 24 };
 
 const skinColour: Colour = [255, 0, 255];
 const skinSide = 60;
@@ -65,8 +67,8 @@ export class Stage {
   private constructor(readonly app: App) {}
 
   static async set(app: App) {
-    const { width, height } = firstMonitor;
-    await app.desktop.setBackground(new Picture(width, height, (x, y) => pattern({ x, y })));
+    const { width, height } = await app.desktop.screenshot();
+    await app.setBackground(new Picture(width, height, (x, y) => pattern({ x, y })));
     const file = join(app.desktop.folder, 'skin.png');
     new Picture(skinSide, skinSide, () => skinColour).save(file);
 

@@ -281,8 +281,7 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
     test('the screenshot is of the monitor under the pointer', async () => {
       await stage.call('set_canvas_visible', { visible: true });
       await app.window('canvas');
-      // The first monitor would bring its tray along.
-      checkPicture(await savedScreenshot('second.png'), second, pattern);
+      checkPicture(await savedScreenshot('second.png'), second, except(pattern, tray));
     });
   });
 }

@@ -104,7 +104,7 @@ export class Desktop {
   async setBackground(picture: Picture) {
     const file = join(this.folder, 'background.png');
     picture.save(file);
-    await this.run('hsetroot', '-tile', file);
+    await this.run('hsetroot', '-root', '-tile', file);
   }
 
   /** The windows on the screen, the topmost first. */

@@ -53,6 +53,10 @@ private:
                                        UINT_PTR, DWORD_PTR data) {
         if (message == WM_ERASEBKGND)
             return TRUE;
+        // A paint request would wait for the event loop, with the window blank on the screen.
+        if (message == WM_WINDOWPOSCHANGED &&
+            reinterpret_cast<WINDOWPOS*>(second)->flags & SWP_SHOWWINDOW)
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         if (message != WM_PAINT)
             return DefSubclassProc(window, message, first, second);
 

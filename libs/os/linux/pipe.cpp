@@ -67,12 +67,15 @@ public:
     explicit SocketServer(Socket listener) : listener_(std::move(listener)) {}
 
     base::Result<> wait_for_client() override {
-        do {
-            client_ = TRY(Socket::own(
+        for (;;) {
+            auto caller = TRY(Socket::own(
                 TEMP_FAILURE_RETRY(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC))));
-        } while (!client_.peer_is_this_user());
-        listener_ = Socket();
-        return {};
+            if (caller.peer_is_this_user()) {
+                client_ = std::move(caller);
+                listener_ = Socket();
+                return {};
+            }
+        }
     }
 
     base::Result<> write(base::BytesView bytes) override {

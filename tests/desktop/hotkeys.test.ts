@@ -4,5 +4,5 @@ import { LinuxApp } from './app';
 hotkeyScenario(async (options) => {
   const app = await LinuxApp.prepare(options);
   // The window manager holds this one.
-  return { app, input: app.desktop, takenKey: 'Alt+F4' };
+  return { app, takenKey: 'Alt+F4' };
 });

@@ -2,7 +2,6 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { laterStart, type App, type AppOptions } from '../support/app';
-import type { Desktop } from '../support/desktop';
 import type { Page } from '../support/page';
 import { goTo, openSettings, untilSettings, untilStored } from '../support/settings-window';
 import { home, untilNoSkin, untilSkin, upright, white, writeSkin } from '../support/skin';
@@ -10,8 +9,6 @@ import { home, untilNoSkin, untilSkin, upright, white, writeSkin } from '../supp
 export interface HotkeyRun {
   /** Not launched yet. */
   app: App;
-  /** Input that reaches the global hotkeys and the overlay program on this system. */
-  input: Pick<Desktop, 'move' | 'key'>;
   /** An accelerator that another program holds. */
   takenKey: string;
 }
@@ -22,7 +19,6 @@ const laser = 'hotkey_tool_laser';
 /** Each test goes on from the one before. */
 export function hotkeyScenario(prepare: (options: AppOptions) => Promise<HotkeyRun>) {
   let app: App;
-  let input: HotkeyRun['input'];
   let takenKey: string;
   let page: Page;
 
@@ -46,16 +42,16 @@ export function hotkeyScenario(prepare: (options: AppOptions) => Promise<HotkeyR
   }
 
   async function expectToToggleSkin(combination: string) {
-    await input.move(home);
+    await app.desktop.move(home);
     await untilSkin(app, upright);
-    await input.key(combination);
+    await app.desktop.key(combination);
     await untilNoSkin(app);
-    await input.key(combination);
+    await app.desktop.key(combination);
     await untilSkin(app, upright);
   }
 
   beforeAll(async () => {
-    ({ app, input, takenKey } = await prepare({ stores: laterStart }));
+    ({ app, takenKey } = await prepare({ stores: laterStart }));
     const stores = {
       'cursor.json': { skin: writeSkin(app, 'plain'), size: 200, opacity: 1 },
       'hotkeys.json': {
@@ -65,7 +61,7 @@ export function hotkeyScenario(prepare: (options: AppOptions) => Promise<HotkeyR
     };
     for (const [name, content] of Object.entries(stores))
       writeFileSync(join(app.folders.appData, name), JSON.stringify(content));
-    await app.desktop.setBackground(white);
+    await app.setBackground(white);
     await app.launch();
   });
   afterAll(() => app.stop());
@@ -130,7 +126,7 @@ export function hotkeyScenario(prepare: (options: AppOptions) => Promise<HotkeyR
     await page.key('F8');
     await page.key('Return');
     await untilRecord('hotkey_tool_countdown', 'F8');
-    await input.key('F8');
+    await app.desktop.key('F8');
     await app.window('countdown');
   });
 }

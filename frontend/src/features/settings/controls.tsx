@@ -86,7 +86,7 @@ export function SettingSlider({ initialValue, onChange, unit, tooltip, ...range 
   const [value, setValue] = useState(initialValue);
   const [thumb, setThumb] = useState<HTMLElement | null>(null);
   const positioningRef = useRef<PositioningImperativeRef>(null);
-  useEffect(() => positioningRef.current?.updatePosition(), [value]);
+  useEffect(() => void positioningRef.current?.updatePosition(), [value]);
 
   const slider = (
     <Slider

@@ -60,5 +60,6 @@ export const routeTree = root.addChildren([
     SettingsIndexRoute,
   ]),
   page(root, '/toolbar', () => import('./toolbar')),
+  page(root, '/update', () => import('./update')),
   page(root, '/whiteboard', () => import('./whiteboard')),
 ]);

@@ -34,7 +34,8 @@ const useStyles = makeStyles({
 
 interface NoticeWindowProps {
   title: string;
-  children: ReactNode;
+  subtitle?: ReactNode;
+  children?: ReactNode;
   /** Stands between the scrolling body and the buttons. */
   footer?: ReactNode;
   /** They share the window's bottom edge equally. */
@@ -42,7 +43,7 @@ interface NoticeWindowProps {
 }
 
 /** The page of a small frameless window that tells the user something and offers a choice. */
-export function NoticeWindow({ title, children, footer, buttons }: NoticeWindowProps) {
+export function NoticeWindow({ title, subtitle, children, footer, buttons }: NoticeWindowProps) {
   const styles = useStyles();
   return (
     <WindowFrame borderRadius={24}>
@@ -51,6 +52,7 @@ export function NoticeWindow({ title, children, footer, buttons }: NoticeWindowP
           <header className={styles.header}>
             <img className={styles.logo} src={logo} width={211} alt="GlintPoint" />
             <h1 className={styles.title}>{title}</h1>
+            {subtitle}
           </header>
           <main className={styles.body}>{children}</main>
           {footer}

@@ -3,6 +3,7 @@ import { AddRegular, Edit20Regular, ProhibitedRegular } from '@fluentui/react-ic
 import { useAtomValue } from 'jotai';
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
+import { builtinSkins } from '~/artwork/skins';
 import { readUserSkin, type UserSkin } from '~/native/user-skins';
 import { cursorAtom, userSkinsAtom } from '~/state/cursor';
 import { useToast } from '../settings/useToast';
@@ -67,6 +68,14 @@ export function SkinList() {
               <Button shape="circular" icon={<Edit20Regular />} onClick={() => edit(id)} />
             </Tooltip>
           }
+        />
+      ))}
+      {builtinSkins.map((skin) => (
+        <SkinCard
+          key={skin.id}
+          name={t(skin.name)}
+          picture={skin.thumbnail}
+          onClick={() => chooseSkin({ id: skin.id, skin: { ...skin, encrypted: true } })}
         />
       ))}
       {editor && <SkinEditor {...editor} onClose={() => setEditor(undefined)} />}

@@ -2,8 +2,8 @@ import { spawn } from 'node:child_process';
 import { join } from 'node:path';
 import { App, identifier, type AppOptions } from '../support/app';
 import { Desktop, type Button } from '../support/desktop';
-import { Page } from '../support/page';
-import type { Picture, Point, Rect } from '../support/picture';
+import { Page, type Target } from '../support/page';
+import { centreOf, type Picture, type Point, type Rect } from '../support/picture';
 import { freePort, projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Inspector } from './inspector';
@@ -51,6 +51,12 @@ class WebKitPage extends Page {
     return this.app.desktop.release(button);
   }
 
+  /** In one go: on a busy machine two clicks of their own would lie too far apart. */
+  override async doubleClick(target: Target) {
+    await this.move(centreOf(await this.boundsOf(target)));
+    await this.app.desktop.click(undefined, 'left', 2);
+  }
+
   key(combination: string) {
     return this.app.desktop.key(combination);
   }
@@ -63,6 +69,8 @@ class WebKitPage extends Page {
 export class LinuxApp extends App {
   /** A view takes one inspector at a time, so each is connected once. */
   private readonly inspectors = new Map<string, Promise<Inspector>>();
+  /** Asking about one window is many times quicker than going through all of them. */
+  private readonly windowIds = new Map<string, string>();
 
   private constructor(
     desktop: Desktop,
@@ -87,6 +95,7 @@ export class LinuxApp extends App {
   }
 
   spawn() {
+    this.windowIds.clear();
     const { wrapper = [], program = join(binFolder, 'pellow-desktop'), env } = this.options;
     const [command, ...args] = [...wrapper, program];
     return spawn(command, args, {
@@ -121,7 +130,11 @@ export class LinuxApp extends App {
   }
 
   async bounds(label: string) {
+    const known = this.windowIds.get(label);
+    const bounds = known && (await this.desktop.boundsOf(known));
+    if (bounds) return bounds;
     const window = (await this.desktop.windows()).find(({ role }) => role === label);
+    if (window) this.windowIds.set(label, window.id);
     return window && { x: window.x, y: window.y, width: window.width, height: window.height };
   }
 

@@ -127,6 +127,19 @@ export class Desktop {
     return (await Promise.all(found)).flat();
   }
 
+  /** Nothing while that window is hidden or gone. */
+  async boundsOf(id: string): Promise<Rect | undefined> {
+    const facts = await this.run('xwininfo', '-id', id).catch(() => '');
+    if (!facts.includes('IsViewable')) return undefined;
+    const fact = (name: string) => Number(new RegExp(`${name}: +(-?\\d+)`).exec(facts)![1]);
+    return {
+      x: fact('Absolute upper-left X'),
+      y: fact('Absolute upper-left Y'),
+      width: fact('Width'),
+      height: fact('Height'),
+    };
+  }
+
   /** Waits for a window on the screen, by its role or its title or by a test of its own. */
   window(name: string | ((window: XWindow) => boolean)) {
     const matches =

@@ -71,6 +71,12 @@ export abstract class Page {
     await this.release(button);
   }
 
+  async doubleClick(target: Target) {
+    await this.click(target);
+    await this.press();
+    await this.release();
+  }
+
   async drag(from: Point, to: Point) {
     const steps = 8;
     await this.move(from);

@@ -106,6 +106,8 @@ GtkWidget* file_chooser(const FileDialog& dialog, GtkFileChooserAction action, c
                                                stock_label(verb), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
     auto* chooser = GTK_FILE_CHOOSER(widget);
+    // In the list of recent files, where GTK would begin, a typed folder cannot be chosen.
+    gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());
     for (const auto& filter : dialog.filters) {
         auto* choice = gtk_file_filter_new();
         gtk_file_filter_set_name(choice, filter.name.c_str());

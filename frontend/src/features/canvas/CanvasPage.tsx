@@ -1,7 +1,6 @@
 import type { Editor } from '@tldraw/tldraw';
 import { useAtomValue } from 'jotai';
 import { useEffect, useRef } from 'react';
-import { useHotkeys } from 'react-hotkeys-hook';
 import { call } from '~/bridge/commands';
 import { currentWindow } from '~/bridge/window';
 import { cursorAtom } from '~/state/cursor';
@@ -10,6 +9,7 @@ import { canvasCursorVisibleAtom, canvasRightClickAtom } from '~/state/tools';
 import { DrawingSurface } from '../drawing/DrawingSurface';
 import { clearPage } from '../drawing/editing';
 import { currentTool, exitCanvas, updateToolbar } from '../drawing/current-tool';
+import { useEscape } from '../drawing/useEscape';
 import { useToolHotkeys } from '../drawing/useToolHotkeys';
 import styles from './CanvasPage.module.css';
 
@@ -19,9 +19,7 @@ declare global {
   }
 }
 
-async function exitAndCollapse(event: KeyboardEvent) {
-  // A held key that has just ended the editing of a text must not discard the drawing too.
-  if (event.repeat) return;
+async function exitAndCollapse() {
   await exitCanvas();
   await call('set_toolbar_expanded', { expanded: false });
 }
@@ -44,7 +42,7 @@ export function CanvasPage() {
     window.clearCanvas = exitCanvas;
     dropToolOfLastRun().catch(console.error);
   }, []);
-  useHotkeys('escape', exitAndCollapse);
+  useEscape(exitAndCollapse);
   useToolHotkeys();
 
   const onRightClick = () => {

@@ -16,7 +16,7 @@ const viewShare = 0.9;
 /** Pixels kept for each pixel that a new image covers, so that it is sharp in a saved picture. */
 const detail = 2;
 
-const readAsDataUrl = (blob: Blob) =>
+export const readAsDataUrl = (blob: Blob) =>
   new Promise<string>((resolve, reject) => {
     const reader = new FileReader();
     reader.onload = () => resolve(reader.result as string);

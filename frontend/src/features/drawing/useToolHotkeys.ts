@@ -4,6 +4,7 @@ import { call } from '~/bridge/commands';
 import { toolbarAtom } from '~/state/toolbar';
 import { styleHotkeys } from './style-choices';
 import { updateToolbar } from './current-tool';
+import { isInTextField } from './useEscape';
 
 /** The single keys for line style and colour, which work only inside a drawing page. */
 export function useToolHotkeys() {
@@ -13,9 +14,9 @@ export function useToolHotkeys() {
     if (!hasTool) return;
     const listening = new AbortController();
     call('hotkey_list').then((hotkeys) => {
-      const onKeyDown = ({ key, target }: KeyboardEvent) => {
-        if (target instanceof HTMLTextAreaElement || target instanceof HTMLInputElement) return;
-        const hotkey = hotkeys.find(({ value }) => value === key);
+      const onKeyDown = (event: KeyboardEvent) => {
+        if (isInTextField(event)) return;
+        const hotkey = hotkeys.find(({ value }) => value === event.key);
         const change = hotkey && styleHotkeys.get(hotkey.name);
         if (change) updateToolbar(change);
       };

@@ -1,4 +1,3 @@
-import type { MouseEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { icon_tool_action } from '~/artwork/icons';
 import { call } from '~/bridge/commands';
@@ -10,10 +9,7 @@ import styles from './FloatingButton.module.css';
 export function FloatingButton({ expanded, logo }: { expanded: boolean; logo: string | null }) {
   const { t } = useTranslation();
 
-  // The first press starts a window drag, which swallows its release: no "dblclick" would follow.
-  async function onMouseDown(event: MouseEvent) {
-    if (event.button !== 0 || event.detail !== 2) return;
-    event.stopPropagation();
+  async function toggle() {
     await exitCanvas();
     await call('set_toolbar_expanded', { expanded: !expanded });
   }
@@ -34,7 +30,7 @@ export function FloatingButton({ expanded, logo }: { expanded: boolean; logo: st
       id="floating-button"
       className={styles.button}
       data-custom={Boolean(logo)}
-      onMouseDown={onMouseDown}
+      onDoubleClick={toggle}
       onContextMenu={openMenu}
       {...dragRegion}
     >

@@ -1,7 +1,6 @@
 import type { Editor } from '@tldraw/tldraw';
 import { useAtomValue } from 'jotai';
 import { useEffect, useState, type CSSProperties } from 'react';
-import { useHotkeys } from 'react-hotkeys-hook';
 import { call } from '~/bridge/commands';
 import { currentWindow } from '~/bridge/window';
 import {
@@ -13,6 +12,7 @@ import { darkTheme, FluentProvider, lightTheme } from '~/theme/pellow';
 import { exitWhiteboard, updateToolbar } from '../drawing/current-tool';
 import { DrawingSurface } from '../drawing/DrawingSurface';
 import { clearPage } from '../drawing/editing';
+import { useEscape } from '../drawing/useEscape';
 import { useToolHotkeys } from '../drawing/useToolHotkeys';
 import { ResizeHandles } from '../window-controls/ResizeHandles';
 import { backgroundOf, backgroundStyle, type Background } from './backgrounds';
@@ -27,9 +27,7 @@ async function lockAspectFor({ picture }: Background) {
   if (locked) await call('whiteboard_snap_to_aspect_16_9');
 }
 
-async function onEscape(event: KeyboardEvent) {
-  // A held key that has just ended the editing of a text must not close the board too.
-  if (event.repeat) return;
+async function onEscape() {
   if (await currentWindow.isFullscreen()) await exitWhiteboard();
   else updateToolbar({ tool: 'select' });
 }
@@ -41,7 +39,7 @@ export function WhiteboardPage() {
   const [editor, setEditor] = useState<Editor>();
 
   useEffect(() => void lockAspectFor(background).catch(console.error), [background]);
-  useHotkeys('escape', onEscape);
+  useEscape(onEscape);
   useToolHotkeys();
 
   const onMount = (mounted: Editor) => {

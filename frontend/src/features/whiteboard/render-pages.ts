@@ -6,10 +6,9 @@ import {
   defaultShapeUtils,
   Editor,
   getDefaultColorTheme,
-  getSvgAsImage,
   type TLUserPreferences,
 } from '@tldraw/tldraw';
-import { loadImage } from '../drawing/images';
+import { loadImage, readAsDataUrl } from '../drawing/images';
 import type { Background } from './backgrounds';
 
 const scale = 2;
@@ -29,22 +28,26 @@ function copyOf(editor: Editor, isDarkMode: boolean) {
   });
 }
 
+/** Not the SDK's own step from SVG to PNG, which first tries out canvases of a gigabyte and more. */
 async function renderShapes(editor: Editor, bounds: Box2d) {
   const shapes = [...editor.getCurrentPageShapeIds()];
-  const svg = await editor.getSvg(shapes, { bounds, padding: 0, background: false });
+  const svg = await editor.getSvg(shapes, { bounds, scale, padding: 0, background: false });
+  if (!svg) throw new Error('The page cannot be rendered');
   // As on the board, texts go without the SDK's outline.
   const { background } = getDefaultColorTheme({ isDarkMode: editor.user.getIsDarkMode() });
-  svg?.querySelectorAll(`text[stroke="${background}"]`).forEach((outline) => outline.remove());
-  const options = { type: 'png', quality: 1, scale } as const;
-  const png = svg && (await getSvgAsImage(svg, editor.environment.isSafari, options));
-  if (!png) throw new Error('The page cannot be rendered');
-  return createImageBitmap(png);
+  svg.querySelectorAll(`text[stroke="${background}"]`).forEach((outline) => outline.remove());
+
+  const source = new XMLSerializer().serializeToString(svg);
+  const image = await loadImage(await readAsDataUrl(new Blob([source], { type: 'image/svg+xml' })));
+  // WebKit reports the image as loaded before the fonts inside it are, and has no event for those.
+  if (editor.environment.isSafari) await new Promise((resolve) => setTimeout(resolve, 250));
+  return image;
 }
 
-async function compose(shapes: ImageBitmap, { color, picture }: Background, board: Box2d) {
+async function compose(shapes: HTMLImageElement, { color, picture }: Background, board: Box2d) {
   const canvas = document.createElement('canvas');
-  canvas.width = shapes.width;
-  canvas.height = shapes.height;
+  canvas.width = shapes.naturalWidth;
+  canvas.height = shapes.naturalHeight;
   const context = canvas.getContext('2d')!;
   context.fillStyle = color;
   context.fillRect(0, 0, canvas.width, canvas.height);

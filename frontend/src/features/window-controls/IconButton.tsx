@@ -14,14 +14,18 @@ interface Props {
 const keepFocus = (event: MouseEvent) => event.preventDefault();
 
 /** A see-through button in the text colour of its surroundings, with its label as a tooltip. */
-export const IconButton = forwardRef<HTMLButtonElement, Props>(({ label, ...button }, ref) => (
-  <Tooltip content={label} relationship="label">
-    <Button
-      ref={ref}
-      appearance="transparent"
-      className={styles.button}
-      onMouseDown={keepFocus}
-      {...button}
-    />
-  </Tooltip>
-));
+export const IconButton = forwardRef<HTMLButtonElement, Props>(
+  ({ label, disabled, ...button }, ref) => (
+    <Tooltip content={label} relationship="label">
+      <Button
+        ref={ref}
+        appearance="transparent"
+        className={styles.button}
+        // A button that is disabled outright would not hear the pointer leave, and keep its tooltip.
+        disabledFocusable={disabled}
+        onMouseDown={keepFocus}
+        {...button}
+      />
+    </Tooltip>
+  ),
+);

@@ -1,0 +1,4 @@
+import { countdownScenarios } from '../scenarios/countdown';
+import { LinuxApp } from './app';
+
+countdownScenarios(LinuxApp.start);

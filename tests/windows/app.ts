@@ -99,7 +99,7 @@ export class WindowsApp extends App {
     const wine = await Wine.start(options);
     const app = new WindowsApp(
       wine,
-      await Relay.start(join(wine.desktop.folder, 'chromium'), wine.env),
+      await Relay.start(join(wine.desktop.folder, 'chromium'), wine.env, options.scale),
       options,
     );
     if (!options.withoutRuntime)

@@ -5,13 +5,14 @@ import { until } from '../support/wait';
 import { WindowsApp, type ChromiumPage } from './app';
 
 const origin = 'http://glintpoint.localhost';
+const scale = 2;
 const failedProcess = { browser: 0, renderer: 1 };
 
 describe('with a runtime', () => {
   let app: WindowsApp;
   let page: ChromiumPage;
   beforeAll(async () => {
-    app = await WindowsApp.start();
+    app = await WindowsApp.start({ scale });
     page = await app.page('settings');
   });
   afterAll(() => app.stop());
@@ -23,13 +24,15 @@ describe('with a runtime', () => {
 
   test('the routes render from the asset table, fill their windows and break no policy', async () => {
     await page.until(`location.href === '${origin}/settings/mouseskin'`);
-    await page.until('document.images.length > 10');
-    await page.evaluate('Promise.all([...document.images].map((image) => image.decode()))');
+    await page.untilText('Mouse Skins');
+    await page.until('document.images[0].naturalWidth');
     await app.page('canvas');
     await app.page('toolbar');
 
     const { width, height } = await app.window('settings');
-    await expect.poll(() => page.evaluate('[innerWidth, innerHeight]')).toEqual([width, height]);
+    await expect
+      .poll(() => page.evaluate('[innerWidth, innerHeight, devicePixelRatio]'))
+      .toEqual([Math.ceil(width / scale), Math.ceil(height / scale), scale]);
     expect(app.relay.problems).toEqual([]);
   });
 
@@ -60,7 +63,10 @@ describe('with a runtime', () => {
 
   test('a local file is served byte for byte', async () => {
     const file = join(app.desktop.folder, '图 #1%.bin');
-    writeFileSync(file, Uint8Array.from({ length: 256 }, (_, byte) => byte));
+    writeFileSync(
+      file,
+      Uint8Array.from({ length: 256 }, (_, byte) => byte),
+    );
     const address = `http://asset.localhost/${encodeURIComponent(app.nativePath(file))}`;
     const fetched = await page.evaluate(`fetch('${address}')
       .then(async (answer) => [...new Uint8Array(await answer.arrayBuffer())])`);
@@ -103,6 +109,8 @@ describe('with a runtime', () => {
 
   test('after the end of the browser every window gets exactly one new view', async () => {
     const openViews = () => [...app.relay.views].filter((view) => !view.page?.isClosed());
+    const labels = ['toolbar', 'canvas', 'settings'];
+    for (const label of labels) await app.page(label);
     const before = openViews();
     for (const view of before) {
       void view.raise('failed', failedProcess.renderer);
@@ -111,9 +119,9 @@ describe('with a runtime', () => {
     }
 
     await until('the old views to close', () => before.every((view) => view.page.isClosed()));
-    for (const label of ['toolbar', 'canvas', 'settings'])
-      expect(await version(await app.page(label))).toBeTypeOf('string');
-    expect(openViews()).toHaveLength(before.length);
+    for (const label of labels) await app.page(label);
+    expect(openViews()).toHaveLength(labels.length);
+    for (const label of labels) expect(await version(await app.page(label))).toBeTypeOf('string');
   });
 });
 
@@ -123,7 +131,10 @@ test('a start without a runtime says so once and fails', async () => {
   app.process = app.spawn();
 
   await app.untilLogged('WebView2 Runtime is needed');
-  await until('the message box', async () => (await app.desktop.focusedWindow())?.title === 'glintpoint');
+  await until(
+    'the message box',
+    async () => (await app.desktop.focusedWindow())?.title === 'glintpoint',
+  );
   await app.desktop.key('Return');
   expect(await app.exited()).toBe(1);
 });

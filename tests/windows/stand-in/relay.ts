@@ -112,10 +112,11 @@ export class Relay {
 
   private constructor(private readonly browser: BrowserContext) {}
 
-  static async start(profile: string, env: Environment) {
+  static async start(profile: string, env: Environment, scale = 1) {
     const browser = await chromium.launchPersistentContext(profile, {
       executablePath: (await run('which', ['chromium'])).trim(),
       args: ['--disable-gpu', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+      deviceScaleFactor: scale,
       permissions: ['clipboard-read', 'clipboard-write'],
       env: { PATH: env.PATH!, HOME: env.HOME! },
     });

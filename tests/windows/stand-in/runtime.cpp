@@ -172,6 +172,7 @@ struct WebView {
 struct Controller {
     static constexpr auto newer_interface = L"{c979903e-d4ca-4228-92eb-47ee3fa96eab}";
     int view;
+    HWND window;
 
     static std::vector<Slot> slots() {
         using Self = Object<Controller>;
@@ -180,8 +181,11 @@ struct Controller {
             {1, nothing}, // put_IsVisible
             {3,
              [](Self* self, RECT to) {
+                 auto in_page = [self](LONG length) {
+                     return MulDiv(length, 96, GetDpiForWindow(self->state.window));
+                 };
                  return request(self->state.view, "resize",
-                                {to.right - to.left, to.bottom - to.top});
+                                {in_page(to.right - to.left), in_page(to.bottom - to.top)});
              }},
             {5, nothing},  // put_ZoomFactor
             {9, nothing},  // MoveFocus
@@ -205,7 +209,7 @@ struct Environment {
         int view = next_number++;
         return request(view, "open", {}, [=, done = Ref(handler)] {
             if (IsWindow(window)) {
-                call(done.Get(), 0, S_OK, make(Controller{view}).Get());
+                call(done.Get(), 0, S_OK, make(Controller{view, window}).Get());
             } else {
                 request(view, "close");
                 call(done.Get(), 0, E_ABORT, nullptr);

@@ -4,7 +4,7 @@ import { App, identifier, type AppOptions } from '../support/app';
 import { Desktop, type Button } from '../support/desktop';
 import { Page, type Target } from '../support/page';
 import { centreOf, type Picture, type Point, type Rect } from '../support/picture';
-import { freePort, projectPath } from '../support/processes';
+import { freePort, kill, projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Inspector } from './inspector';
 
@@ -127,6 +127,13 @@ export class LinuxApp extends App {
         throw error;
       }
     });
+  }
+
+  /** Kills the process of the pages. An inspector would never answer again, so they go first. */
+  async crashPages() {
+    for (const connection of this.inspectors.values()) (await connection).close();
+    this.inspectors.clear();
+    for (const { pid } of this.desktop.processes('WebKitWebProcess')) kill(pid);
   }
 
   async bounds(label: string) {

@@ -100,11 +100,20 @@ std::string pattern_for(const std::string& extension) {
     return pattern;
 }
 
+/// GTK enables the button only a moment after a path has been typed, and drops an Enter that comes
+/// sooner. It checks the choice again when the button is pressed.
+void keep_enabled(GtkWidget* button) {
+    auto enable = +[](GtkWidget* disabled) { gtk_widget_set_sensitive(disabled, TRUE); };
+    g_signal_connect(button, "notify::sensitive", G_CALLBACK(enable), nullptr);
+    enable(button);
+}
+
 GtkWidget* file_chooser(const FileDialog& dialog, GtkFileChooserAction action, const char* verb) {
     auto* widget = gtk_file_chooser_dialog_new(dialog.title.c_str(), nullptr, action,
                                                stock_label("_Cancel"), GTK_RESPONSE_CANCEL,
                                                stock_label(verb), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+    keep_enabled(gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT));
     auto* chooser = GTK_FILE_CHOOSER(widget);
     // In the list of recent files, where GTK would begin, a typed folder cannot be chosen.
     gtk_file_chooser_set_current_folder(chooser, g_get_home_dir());

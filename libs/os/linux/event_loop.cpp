@@ -20,6 +20,18 @@ struct LoopTimer final : Timer {
     gtk::Source source;
 };
 
+/// GTK asks some questions, such as whether to replace a file, in a loop of its own.
+void dismiss_dialogs() {
+    gtk::Owned<GList, g_list_free> windows(gtk_window_list_toplevels());
+    std::vector<gtk::Reference<GtkDialog>> dialogs;
+    for (auto* each = windows.get(); each; each = each->next) {
+        if (GTK_IS_MESSAGE_DIALOG(each->data))
+            dialogs.push_back(gtk::retain(GTK_DIALOG(each->data)));
+    }
+    for (const auto& dialog : dialogs)
+        gtk_dialog_response(dialog.get(), GTK_RESPONSE_CANCEL);
+}
+
 } // namespace
 
 base::Result<> ui_loop_create() {
@@ -53,7 +65,10 @@ int ui_loop_run(std::function<void()> on_termination) {
 }
 
 void ui_loop_exit(int exit_code) {
-    ui_loop_post([exit_code] { requested_exit = requested_exit.value_or(exit_code); });
+    ui_loop_post([exit_code] {
+        requested_exit = requested_exit.value_or(exit_code);
+        dismiss_dialogs();
+    });
 }
 
 void ui_loop_post(std::function<void()> task) {

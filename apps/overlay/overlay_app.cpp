@@ -162,8 +162,10 @@ void OverlayApp::load_new_skin() {
 void OverlayApp::redraw() {
     auto earlier =
         std::exchange(placement_, Placement::of(current_skin_, settings_.size, settings_.position));
-    if (placement_.window_size() != earlier.window_size())
+    if (placement_.window_size() != earlier.window_size()) {
+        follow_pointer(false);
         base::must(render_target_->resize(placement_.window_size()));
+    }
 
     auto frame = draw_frame();
     if (!frame && !draw_failed_)

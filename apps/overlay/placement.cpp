@@ -5,7 +5,7 @@
 namespace overlay {
 namespace {
 
-constexpr double largest_side = 4096;
+constexpr double largest_side = 2048;
 /// Keeps the window's corner inside the 16-bit coordinates of both window systems.
 constexpr int farthest_hotspot = 16384;
 

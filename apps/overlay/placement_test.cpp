@@ -31,7 +31,7 @@ TEST(Placement, ScalesTheHotspotByTheSizeWithItsFraction) {
 
 TEST(Placement, MakesAWindowOfAnyNumber) {
     for (auto [size, side] :
-         {std::pair<double, int>{NAN, 1}, {-5, 1}, {1e300, 4096}, {INFINITY, 4096}})
+         {std::pair<double, int>{NAN, 1}, {-5, 1}, {1e300, 2048}, {INFINITY, 2048}})
         EXPECT_EQ(Placement::of(skin, size, "top-right").window_bounds({}).width, side) << size;
 }
 

@@ -9,10 +9,7 @@ import { centreOf, isNear } from '../support/picture';
 import { home, untilOverlayLogged, untilSkin, upright, writeWebpSkin } from '../support/skin';
 import { binFolder, LinuxApp } from './app';
 
-async function prepare() {
-  const app = await LinuxApp.prepare({ stores: laterStart });
-  return { app, input: app.desktop };
-}
+const prepare = () => LinuxApp.prepare({ stores: laterStart });
 
 /** The system pointer is the only black thing near `home`. */
 function untilSystemPointer({ app }: SkinRun, shows: boolean) {
@@ -33,33 +30,12 @@ function linuxTests(run: SkinRun) {
     await untilSkin(run.app, { ...upright, x: home.x });
   });
 
-  test('hides the system pointer only while the skin stands in for it', async () => {
-    const set = (command: string, key: string, ...values: unknown[]) =>
-      values.map((value) => () => run.page.call(command, { [key]: value }));
-    const toggle = () => run.input.key('ctrl+alt+z');
-
-    await untilSystemPointer(run, false);
-    for (const [spoil, mend] of [
-      set('set_system_cursor_visible', 'visible', true, false),
-      set('set_skin', 'data', null, run.skin),
-      set('set_skin', 'data', { ...run.skin, normal: '/missing.png' }, run.skin),
-      set('set_skin_size', 'size', 0, 200),
-      set('set_skin_opacity', 'opacity', 0, 1),
-      [toggle, toggle],
-    ]) {
-      await spoil!();
-      await untilSystemPointer(run, true);
-      await mend!();
-      await untilSystemPointer(run, false);
-    }
-  });
-
   test('goes where a program hides the resting pointer, unless it is always visible', async () => {
-    const { app, page, input } = run;
+    const { app, page } = run;
     const middle = centreOf(await app.window('toolbar'));
     await page.evaluate(`void document.head.insertAdjacentHTML('beforeend',
       '<style>* { cursor: none !important }</style>')`);
-    await input.move(middle);
+    await app.desktop.move(middle);
     await app.untilGone('cursor');
     await untilOverlayLogged(
       app,
@@ -68,7 +44,7 @@ function linuxTests(run: SkinRun) {
 
     await page.call('set_skin_always_visible', { visible: true });
     await untilOverlayLogged(app, 'SetAlwaysVisible: true');
-    await input.move({ ...middle, x: middle.x + 2 });
+    await app.desktop.move({ ...middle, x: middle.x + 2 });
     await app.window('cursor');
     await page.call('set_skin_always_visible', { visible: false });
     await app.untilGone('cursor');
@@ -84,9 +60,9 @@ describe('the skin', () => {
 
 describe('the overlay program', () => {
   skinPipeScenario(async () => {
-    const { app, input } = await prepare();
+    const app = await prepare();
     const start = (program: string) =>
       spawn(join(binFolder, '..', program), { env: app.desktop.env });
-    return { app, input, start };
+    return { app, start };
   });
 });

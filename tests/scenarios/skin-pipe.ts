@@ -1,6 +1,7 @@
 import type { ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { afterAll, beforeAll, expect, test } from 'vitest';
+import type { App } from '../support/app';
 import {
   home,
   untilNoSkin,
@@ -11,7 +12,6 @@ import {
   writeSkin,
   type Skin,
 } from '../support/skin';
-import type { SkinRun } from './skin';
 
 const bytes = (...values: number[]) => Buffer.from(values);
 const floats = (...values: number[]) => Buffer.from(Float64Array.from(values).buffer);
@@ -31,7 +31,8 @@ const record = ({ normal, left, right, offset_x, offset_y, size }: Skin) => [
 const init = (skin: Skin) =>
   message(0, ...record(skin), floats(200, 1), text('top-left'), bytes(0, 0, 0, 1));
 
-export interface PipeRun extends Pick<SkinRun, 'app' | 'input'> {
+export interface PipeRun {
+  app: App;
   /** Starts a program, named by its path in the build folder and without ".exe". */
   start(program: string): ChildProcess;
 }
@@ -52,7 +53,7 @@ export function skinPipeScenario(prepare: () => Promise<PipeRun>) {
   beforeAll(async () => {
     run = await prepare();
     skin = writeSkin(run.app, '皮肤');
-    await run.app.desktop.setBackground(white);
+    await run.app.setBackground(white);
   });
   afterAll(() => run.app.stop());
 
@@ -62,7 +63,7 @@ export function skinPipeScenario(prepare: () => Promise<PipeRun>) {
   });
 
   test('puts a split message together and takes joined ones apart', async () => {
-    relay = run.start('tests/pipe-relay');
+    relay = run.start('equipment/pipe_relay');
     await once(relay.stdout!, 'data');
     exit = once(run.start(`bin/${name}`), 'exit');
 
@@ -70,7 +71,7 @@ export function skinPipeScenario(prepare: () => Promise<PipeRun>) {
     await untilLogged('Received 21 bytes from pipe');
     expect(log()).not.toContain('Init:');
     send(init(skin).subarray(21), message(2, floats(300)), message(2, floats(200)), bytes(4, 0));
-    await run.input.move(home);
+    await run.app.desktop.move(home);
     await untilSkin(run.app, upright);
 
     send(bytes(0, 0), text('top-right'));
@@ -106,7 +107,7 @@ export function skinPipeScenario(prepare: () => Promise<PipeRun>) {
     await untilLogged('ERROR pellow_topcursor: ');
     send(message(2, floats(48)), message(10), bytes(0));
     await untilLogged('Received 17 bytes from pipe');
-    await run.input.move({ x: home.x, y: home.y + 10 });
+    await run.app.desktop.move({ x: home.x, y: home.y + 10 });
     await untilSkin(run.app, { ...upright, x: 620, y: 470 });
 
     relay.stdin!.end();

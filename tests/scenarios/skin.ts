@@ -2,8 +2,8 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
 import type { App } from '../support/app';
-import type { Desktop } from '../support/desktop';
 import type { Page } from '../support/page';
+import { isNear } from '../support/picture';
 import { kill } from '../support/processes';
 import {
   colours,
@@ -24,8 +24,6 @@ export interface SkinRun {
   /** A page from which the commands are called. */
   page: Page;
   skin: Skin;
-  /** Input that reaches the overlay program on this system. */
-  input: Pick<Desktop, 'move' | 'click' | 'press' | 'release' | 'key'>;
 }
 
 /**
@@ -33,7 +31,7 @@ export interface SkinRun {
  * tests; each test begins with the skin upright at `home` and the system pointer set to hidden.
  */
 export function skinScenario(
-  prepare: () => Promise<Pick<SkinRun, 'app' | 'input'>>,
+  prepare: () => Promise<App>,
   untilSystemPointer: (run: SkinRun, shows: boolean) => Promise<unknown>,
   moreTests: (run: SkinRun) => void,
 ) {
@@ -41,7 +39,7 @@ export function skinScenario(
   const call = (command: string, args = {}) => run.page.call(command, args);
 
   beforeAll(async () => {
-    const { app } = Object.assign(run, await prepare());
+    const app = (run.app = await prepare());
     run.skin = writeSkin(app, 'plain');
     const stored = {
       skin: run.skin,
@@ -51,10 +49,10 @@ export function skinScenario(
       system_cursor_visible: false,
     };
     writeFileSync(join(app.folders.appData, 'cursor.json'), JSON.stringify(stored));
-    await app.desktop.setBackground(white);
+    await app.setBackground(white);
     await app.launch();
     run.page = await app.page('toolbar');
-    await run.input.move(home);
+    await run.app.desktop.move(home);
     await untilSkin(app, upright);
   });
   afterAll(() => run.app.stop());
@@ -65,7 +63,7 @@ export function skinScenario(
     await call('set_skin_opacity', { opacity: 1 });
     await call('set_skin_position', { position: 'top-left' });
     await call('set_system_cursor_visible', { visible: false });
-    await run.input.move(home);
+    await run.app.desktop.move(home);
     await untilSkin(run.app, upright);
   });
 
@@ -86,9 +84,9 @@ export function skinScenario(
   });
 
   test('follows the pointer, mirrored for each corner', async () => {
-    await run.input.move({ x: home.x + 57, y: home.y - 31 });
+    await run.app.desktop.move({ x: home.x + 57, y: home.y - 31 });
     await untilSkin(run.app, { ...upright, x: 737, y: 429 });
-    await run.input.move(home);
+    await run.app.desktop.move(home);
     for (const [position, x, y] of [
       ['top-right', 620, 460],
       ['bottom-left', 680, 440],
@@ -113,47 +111,43 @@ export function skinScenario(
 
   test('shows the image of the held button while the click effect is on', async () => {
     for (const button of ['left', 'right'] as const) {
-      await run.input.press(button);
+      await run.app.desktop.press(button);
       await untilSkin(run.app, upright, colours[button]);
-      await run.input.release(button);
+      await run.app.desktop.release(button);
       await untilSkin(run.app, upright);
     }
     // The new opacity tells a frame drawn after the press from the one before it.
     await call('set_cursor_click_effect', { enabled: false });
-    await run.input.press();
+    await run.app.desktop.press();
     await call('set_skin_opacity', { opacity: 0.4 });
     await untilSkin(run.app, upright, [153, 153, 255]);
-    await run.input.release();
+    await run.app.desktop.release();
     await call('set_cursor_click_effect', { enabled: true });
   });
 
   test('lets clicks through', async () => {
-    await run.page.evaluate(
-      `addEventListener('auxclick', () => (window.clicked = true), { capture: true })`,
+    const { app } = run;
+    await app.desktop.move({ x: 12, y: 12 });
+    await app.desktop.untilScreen('the skin over the tray icon', (screen) =>
+      isNear(screen.pixel(4, 4), colours.normal),
     );
-    const toolbar = await run.app.window('toolbar');
-    const target = { x: toolbar.x + toolbar.width / 2, y: toolbar.y + toolbar.height / 2 };
-    await run.input.move(target);
-    await run.app.desktop.untilScreen(
-      'the skin over the toolbar',
-      (screen) => String(screen.pixel(target.x - 5, target.y - 5)) === String(colours.normal),
-    );
-    await run.input.click(target, 'middle');
-    await run.page.until('window.clicked');
+    await app.clickTrayIcon('right');
+    await app.untilMenu();
+    await app.desktop.key('Escape');
   });
 
   test('goes and comes with the hotkey and the triple click, but not with a move', async () => {
     await call('set_skin_three_tap', { enabled: true });
     await untilOverlayLogged(run.app, 'SetThreeTap: true');
-    await run.input.click(home, 'left', 3);
+    await run.app.desktop.click(home, 'left', 3);
     await untilNoSkin(run.app);
-    await run.input.move({ x: home.x + 10, y: home.y });
-    await run.input.key('ctrl+alt+z');
+    await run.app.desktop.move({ x: home.x + 10, y: home.y });
+    await run.app.desktop.key('ctrl+alt+z');
     await untilOverlayLogged(run.app, 'ToggleVisible: true');
     await untilSkin(run.app, { ...upright, x: upright.x + 10 });
-    await run.input.key('ctrl+alt+z');
+    await run.app.desktop.key('ctrl+alt+z');
     await untilNoSkin(run.app);
-    await run.input.click(home, 'left', 3);
+    await run.app.desktop.click(home, 'left', 3);
     await untilSkin(run.app, upright);
     await call('set_skin_three_tap', { enabled: false });
   });
@@ -183,16 +177,37 @@ export function skinScenario(
     }
 
     await call('set_skin', { data: { ...run.skin, left: `${run.skin.left}.missing` } });
-    await run.input.press();
+    await run.app.desktop.press();
     await call('set_skin_opacity', { opacity: 0.4 });
     await untilSkin(run.app, upright, [153, 153, 255]);
-    await run.input.release();
+    await run.app.desktop.release();
+  });
+
+  test('hides the system pointer only while the skin stands in for it', async () => {
+    const set = (command: string, key: string, ...values: unknown[]) =>
+      values.map((value) => () => run.page.call(command, { [key]: value }));
+    const toggle = () => run.app.desktop.key('ctrl+alt+z');
+
+    await untilSystemPointer(run, false);
+    for (const [spoil, mend] of [
+      set('set_system_cursor_visible', 'visible', true, false),
+      set('set_skin', 'data', null, run.skin),
+      set('set_skin', 'data', { ...run.skin, normal: '/missing.png' }, run.skin),
+      set('set_skin_size', 'size', 0, 200),
+      set('set_skin_opacity', 'opacity', 0, 1),
+      [toggle, toggle],
+    ]) {
+      await spoil!();
+      await untilSystemPointer(run, true);
+      await mend!();
+      await untilSystemPointer(run, false);
+    }
   });
 
   moreTests(run);
 
   test('ends with a killed main program, and its own end harms nothing', async () => {
-    const { app, input } = run;
+    const { app } = run;
     const running = (name: string) =>
       app.desktop.processes().filter(({ program }) => program.includes(name));
     const killAndWait = async (name: string) => {
@@ -212,9 +227,9 @@ export function skinScenario(
     await untilSystemPointer(run, false);
     await killAndWait('pellow-cursor');
     await untilSystemPointer(run, true);
-    await input.key('ctrl+alt+z');
+    await app.desktop.key('ctrl+alt+z');
     await app.untilLogged('Failed to send message to client: Error { code: ');
   });
 }
 
-const sideOf = (size: number) => Math.min(Math.max(Math.trunc(size), 1), 4096);
+const sideOf = (size: number) => Math.min(Math.max(Math.trunc(size), 1), 2048);

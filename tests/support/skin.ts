@@ -14,7 +14,7 @@ export const colours = {
   right: [0, 255, 0],
 } satisfies Record<string, Colour>;
 
-export const white = new Picture(1, 1, () => [255, 255, 255]);
+export const white = new Picture(1920, 1080, () => [255, 255, 255]);
 
 /** Away from the toolbar and the tray. */
 export const home: Point = { x: 700, y: 500 };

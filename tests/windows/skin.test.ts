@@ -1,0 +1,73 @@
+import { spawn } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, expect, test } from 'vitest';
+import { skinScenario, type SkinRun } from '../scenarios/skin';
+import { skinPipeScenario } from '../scenarios/skin-pipe';
+import { laterStart } from '../support/app';
+import { untilNoSkin, untilOverlayLogged, writeWebpSkin } from '../support/skin';
+import { until } from '../support/wait';
+import { binFolder, WindowsApp } from './app';
+
+const prepare = () =>
+  WindowsApp.prepare({ stores: laterStart, env: { WINEDEBUG: '-all,trace+cursor' } });
+
+/**
+ * Wine neither replaces the system's shapes nor reloads the user's, but it traces the cursor files
+ * that are loaded: the transparent one to hide the pointer, and the standard ones to restore it.
+ */
+function untilSystemPointer({ app }: SkinRun, shows: boolean) {
+  const lastLoaded = () => app.errors.match(/aero_link\.cur|pellow_nocursor\.cur/g)?.at(-1);
+  return until(
+    `the system pointer to ${shows ? 'show' : 'go'}`,
+    () => lastLoaded() === (shows ? 'aero_link.cur' : 'pellow_nocursor.cur'),
+  );
+}
+
+function windowsTests(run: SkinRun) {
+  test('writes the transparent cursor anew when its file holds other bytes', async () => {
+    const { wine } = run.app as WindowsApp;
+    const folder = (await wine.run('cmd', '/c', 'echo %TEMP%')).trim();
+    const file = join((await wine.run('winepath', folder)).trim(), 'pellow_nocursor.cur');
+    await untilSystemPointer(run, false);
+    await run.page.call('set_system_cursor_visible', { visible: true });
+    await untilSystemPointer(run, true);
+
+    writeFileSync(file, 'not a cursor');
+    await run.page.call('set_system_cursor_visible', { visible: false });
+    await untilSystemPointer(run, false);
+    const header = [
+      '0000 0200 0100 20 20 02 00 0000 0000 30010000 16000000',
+      '28000000 20000000 40000000 0100 0100 00000000 80000000 00000000 00000000 02000000 00000000',
+    ];
+    expect(readFileSync(file, 'hex')).toBe(
+      header.join('').replaceAll(' ', '') + '00'.repeat(8 + 128) + 'ff'.repeat(128),
+    );
+    expect(run.app.overlayLog()).not.toMatch(/ERROR system_cursor: .*(nocursor|transparent)/);
+  });
+
+  test('leaves the system pointer where the system cannot decode a WebP skin', async () => {
+    await untilSystemPointer(run, false);
+    await run.page.call('set_skin', { data: await writeWebpSkin(run.app) });
+    await untilNoSkin(run.app);
+    await untilSystemPointer(run, true);
+  });
+
+  test("logs a missing image with the system's code", async () => {
+    await run.page.call('set_skin', { data: { ...run.skin, right: 'C:\\missing.png' } });
+    await untilOverlayLogged(run.app, 'right bitmap error: Error { code: HRESULT(0x80070002), ');
+  });
+}
+
+describe('the skin', () => {
+  skinScenario(prepare, untilSystemPointer, windowsTests);
+});
+
+describe('the overlay program', () => {
+  skinPipeScenario(async () => {
+    const app = await prepare();
+    const start = (program: string) =>
+      spawn('wine', [join(binFolder, '..', `${program}.exe`)], { env: app.wine.env });
+    return { app, start };
+  });
+});

@@ -7,6 +7,7 @@ const programs = {
   execArgv: ['--experimental-websocket'],
   expect: { poll: { timeout: 45_000 } },
 };
+const underWine = { ...programs, globalSetup: 'tests/windows/wine.ts' };
 
 export default defineConfig({
   cacheDir: 'build/vitest',
@@ -18,15 +19,9 @@ export default defineConfig({
         root: 'frontend',
         test: { name: 'pages', environment: 'jsdom', include: ['src/**/*.test.ts'] },
       },
+      { test: { name: 'unit', include: ['tests/unit/*.test.ts'], ...underWine } },
       { test: { name: 'desktop', include: ['tests/desktop/**/*.test.ts'], ...programs } },
-      {
-        test: {
-          name: 'windows',
-          include: ['tests/windows/**/*.test.ts'],
-          globalSetup: 'tests/windows/wine.ts',
-          ...programs,
-        },
-      },
+      { test: { name: 'windows', include: ['tests/windows/**/*.test.ts'], ...underWine } },
     ],
   },
 });

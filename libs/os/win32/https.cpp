@@ -22,7 +22,8 @@ tl::unexpected<base::Error> request_error() {
         case ERROR_WINHTTP_CONNECTION_ERROR:
             return base::error("the connection to the server failed");
         case ERROR_WINHTTP_SECURE_FAILURE:
-            return base::error("the server's certificate is not trusted");
+        case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+            return base::error("no secure connection: the server's certificate may be untrusted");
         default:
             return error_of(HRESULT_FROM_WIN32(code));
     }

@@ -1,0 +1,135 @@
+import { cpSync, existsSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, expect, test } from 'vitest';
+import { openUpdatePage, refusalTests } from '../scenarios/update';
+import { laterStart } from '../support/app';
+import { projectPath, run } from '../support/processes';
+import { ReleaseServer } from '../support/release-server';
+import { until } from '../support/wait';
+import { binFolder, WindowsApp } from './app';
+import { equipment, windowsPath } from './wine';
+
+let server: ReleaseServer;
+let app: WindowsApp;
+
+const installed = (path = '') => join(app.wine.driveC, 'Program Files/GlintPoint', path);
+const shortcut = () =>
+  join(app.wine.driveC, 'ProgramData/Microsoft/Windows/Start Menu/Programs/GlintPoint.lnk');
+const uninstallEntry = () =>
+  app.wine.run(
+    'reg',
+    'query',
+    'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\GlintPoint',
+  );
+const installer = (version: string) => join(server.folder, `setup-${version}.exe`);
+
+async function makeInstaller(bin: string, version: string, env = {}) {
+  await run(projectPath('packaging/make-installer'), [bin, version, installer(version)], {
+    ...process.env,
+    ...env,
+  });
+}
+
+beforeAll(async () => {
+  server = await ReleaseServer.start();
+  await server.publish('1.0.2', Buffer.from('nothing new'));
+
+  // The old version updates from our server; the new one is what ships, and is signed.
+  const oldBin = join(server.folder, 'bin');
+  cpSync(binFolder, oldBin, { recursive: true });
+  cpSync(equipment('updatable/pellow-desktop.exe'), join(oldBin, 'pellow-desktop.exe'));
+  const signer = join(server.folder, 'signer.p12');
+  await run('openssl', [
+    'pkcs12',
+    '-export',
+    '-passout',
+    'pass:',
+    '-in',
+    server.certificate,
+    '-inkey',
+    join(server.folder, 'tls.key'),
+    '-out',
+    signer,
+  ]);
+  await Promise.all([
+    makeInstaller(oldBin, '1.0.2'),
+    makeInstaller(binFolder, '1.0.3', { GLINTPOINT_CERTIFICATE: signer }),
+  ]);
+
+  app = await WindowsApp.prepare({
+    stores: laterStart,
+    program: 'C:\\Program Files\\GlintPoint\\pellow-desktop.exe',
+    env: server.env,
+  });
+  await app.wine.run(equipment('trust_certificate.exe'), windowsPath(server.certificate));
+  await app.wine.run(installer('1.0.2'), '/S');
+  await app.launch();
+}, 300_000);
+
+afterAll(async () => {
+  await app.stop();
+  server.stop();
+});
+
+test('the installer brings the programs, the skins, the notices and a Start-menu entry', async () => {
+  expect(statSync(installer('1.0.3')).size).toBeLessThan(20_000_000);
+  expect(existsSync(installed('resources/skins/huojian_left.png'))).toBe(true);
+  expect(readFileSync(installed('third-party-notices.txt'), 'utf8')).toMatch(
+    /libgcrypt[^]*@tldraw/,
+  );
+  expect(existsSync(shortcut())).toBe(true);
+  await app.untilLogged('Client connected!');
+});
+
+refusalTests(() => ({ app, server }));
+
+test('an update replaces the program and starts it again', async () => {
+  await server.publish('1.0.3', readFileSync(installer('1.0.3')));
+  await (await openUpdatePage(app)).click({ text: 'Update Now' });
+  expect(await app.exited()).toBe(0);
+
+  await app.untilLogged('this build has no update endpoint');
+  await app.page('toolbar');
+  expect(await uninstallEntry()).toMatch(/DisplayVersion\s+REG_SZ\s+1\.0\.3/);
+  for (const program of ['pellow-desktop.exe', 'pellow-topcursor.exe', 'uninstall.exe']) {
+    await run('osslsigncode', [
+      'extract-signature',
+      '-in',
+      installed(program),
+      '-out',
+      join(server.folder, `${program}.signature`),
+    ]);
+  }
+});
+
+test('the installer ends a running copy, and says when the runtime is missing', async () => {
+  await app.wine.run('reg', 'delete', 'HKCU\\Software\\Microsoft\\EdgeUpdate', '/f');
+  const setup = app.wine.spawn(installer('1.0.2'), ['/P']);
+  await until(
+    'the message',
+    async () =>
+      (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 2,
+  );
+  expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
+  expect(app.overlayLog()).toMatch(/(Server has disconnected|CloseRequested)/);
+  await until(
+    'the message to have the keyboard',
+    async () => ((await app.desktop.focusedWindow())?.height ?? 999) < 200,
+  );
+  await app.desktop.key('Return');
+  await until('the installer to end', () => setup.exitCode !== null);
+  expect(await uninstallEntry()).toMatch(/DisplayVersion\s+REG_SZ\s+1\.0\.2/);
+});
+
+test("the uninstaller removes the program and keeps the user's data", async () => {
+  await app.wine.run(installed('uninstall.exe'), '/S');
+  await until('the folder to go', () => !existsSync(installed()));
+  await until('the entry to go', () =>
+    uninstallEntry().then(
+      () => false,
+      () => true,
+    ),
+  );
+  expect(existsSync(shortcut())).toBe(false);
+  expect(app.store('hotkeys.json')).toHaveProperty('hotkey_tool_darw');
+});

@@ -30,7 +30,11 @@ const stores = {
 
 const isStroke = ([red, green, blue]: Colour) => red > 200 && green < 80 && blue < 80;
 
-export function screenToolScenarios(start: (options: AppOptions) => Promise<App>) {
+/** Under Wine the pages are not on the screen, and their windows are black. */
+export function screenToolScenarios(
+  start: (options: AppOptions) => Promise<App>,
+  { pagesAreOnScreen }: { pagesAreOnScreen: boolean },
+) {
   let app: App;
   let stage: Stage;
 
@@ -43,8 +47,17 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
   }
 
   const record = (key: string) => JSON.parse(app.store('config.json')[key] as string) as object;
-  const wheelWithAlt = (notches: number) =>
-    app.desktop.holdingKey('alt', () => app.desktop.wheel(notches));
+
+  /** Alt stays down until the wheel has been dealt with, which `outcome` waits for. */
+  const wheelWithAlt = (notches: number, outcome: () => Promise<unknown>) =>
+    app.desktop.holdingKey('alt', () => app.desktop.wheel(notches).then(outcome));
+
+  /** The hotkey that saves a screenshot works only while there is something to draw on. */
+  async function openWhiteboard() {
+    await stage.call('open_whiteboard_window');
+    await app.page('whiteboard');
+    return app.window('whiteboard');
+  }
 
   async function answerSaveDialog(path: string) {
     await until(
@@ -73,19 +86,20 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
       let pointer = await stage.move({ x: 700, y: 400 });
       await app.desktop.key(hotkeys.spotlight);
       await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6));
+      await app.desktop.wheel(-1);
       pointer = await stage.move({ x: 900, y: 550 });
       await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6));
 
       await stage.call('set_spotlight_opacity', { opacity: 30 });
-      await app.desktop.wheel(-1);
-      await wheelWithAlt(3);
-      await stage.untilShowsWithToolbar(veil(pointer, 252, 0.3));
+      await stage.untilShowsWithToolbar(veil(pointer, 180, 0.3));
+      await wheelWithAlt(3, () => stage.untilShowsWithToolbar(veil(pointer, 252, 0.3)));
       await expect.poll(() => record('spotlight')).toMatchObject({ size: 252, opacity: 30 });
 
       await stage.call('set_spotlight_wheel_shortcuts', { enabled: false });
-      await wheelWithAlt(2);
-      pointer = await stage.move({ x: 800, y: 500 });
-      await stage.untilShowsWithToolbar(veil(pointer, 252, 0.3));
+      await wheelWithAlt(2, async () => {
+        pointer = await stage.move({ x: 800, y: 500 });
+        await stage.untilShowsWithToolbar(veil(pointer, 252, 0.3));
+      });
       await stage.call('set_spotlight_size', { size: 120 });
       await stage.untilShowsWithToolbar(veil(pointer, 120, 0.3));
 
@@ -141,15 +155,15 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
 
       await app.desktop.wheel(5);
       await stage.untilShows(lens(pointer, 200, 3));
-      await wheelWithAlt(-2);
-      await stage.untilShows(lens(pointer, 152, 3));
+      await wheelWithAlt(-2, () => stage.untilShows(lens(pointer, 152, 3)));
       await expect.poll(() => record('magnifier')).toMatchObject({ size: 152, scale: 2.5 });
 
       await stage.call('set_magnifier_wheel_shortcuts', { enabled: false });
       await app.desktop.wheel(5);
-      await wheelWithAlt(2);
-      pointer = await stage.move({ x: 1000, y: 500 });
-      await stage.untilShows(lens(pointer, 152, 3));
+      await wheelWithAlt(2, async () => {
+        pointer = await stage.move({ x: 1000, y: 500 });
+        await stage.untilShows(lens(pointer, 152, 3));
+      });
 
       await app.desktop.click(undefined, 'right');
       await stage.untilClosed('magnifier');
@@ -178,62 +192,80 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
       await stage.untilClosed('screenzoom');
     });
 
-    test('zoom, draw, save the picture, use the lens, and Esc ends it all', async () => {
-      const centre = await stage.move({ x: 1500, y: 700 });
-      await app.desktop.key(hotkeys.zoom);
-      await stage.untilShows(magnified(centre, 3));
-      await app.desktop.click();
-      await app.window('canvas');
-      const canvas = await app.page('canvas');
-      await canvas.until(`Boolean(document.querySelector('.tl-canvas'))`);
-
+    describe('a click in the zoom', () => {
+      const centre = { x: 1500, y: 700 };
       const strokeArea = { x: 380, y: 280, width: 440, height: 40 };
       const hasStroke = (picture: Picture) => picture.crop(strokeArea).count(isStroke) > 600;
-      await canvas.drag({ x: 400, y: 300 }, { x: 800, y: 300 });
-      await app.desktop.untilScreen('the stroke', hasStroke);
-      await stage.move({ x: 900, y: 600 });
-      const drawnOn = except(magnified(centre, 3), strokeArea, tray);
-      await stage.untilShowsWithToolbar(drawnOn);
-      await stage.untilSkinShows();
 
-      const picture = await savedScreenshot('drawing.png');
-      expect(hasStroke(picture)).toBe(true);
-      checkPicture(picture, firstMonitor, drawnOn);
+      test('starts a drawing', async () => {
+        await stage.move(centre);
+        await app.desktop.key(hotkeys.zoom);
+        await stage.untilShows(magnified(centre, 3));
+        await app.desktop.click();
+        await app.window('canvas');
+        const canvas = await app.page('canvas');
+        await canvas.boundsOf('.tl-canvas');
+        await canvas.drag({ x: 400, y: 300 }, { x: 800, y: 300 });
+        await canvas.boundsOf('.tl-shape');
+        await app.window('screenzoom');
+      });
+
+      test.runIf(pagesAreOnScreen)('which is saved with the frozen picture', async () => {
+        const drawnOn = except(magnified(centre, 3), strokeArea, tray);
+        await stage.move({ x: 900, y: 600 });
+        await app.desktop.untilScreen('the stroke', hasStroke);
+        await stage.untilShowsWithToolbar(drawnOn);
+
+        const picture = await savedScreenshot('drawing.png');
+        expect(hasStroke(picture)).toBe(true);
+        checkPicture(picture, firstMonitor, drawnOn);
+        await (await app.page('canvas')).until('document.hasFocus()');
+      });
+
+      test.runIf(pagesAreOnScreen)('gets the keyboard back from the lens', async () => {
+        const canvas = await app.page('canvas');
+        await app.desktop.key(hotkeys.magnifier);
+        await app.window('magnifier');
+        await app.desktop.key('Escape');
+        await app.untilGone('magnifier');
+        await canvas.until('document.hasFocus()');
+        await app.desktop.untilScreen('the stroke', hasStroke);
+      });
+
+      test('and ends with Esc, as the zoom does', async () => {
+        await (await app.page('canvas')).key('Escape');
+        await app.untilGone('canvas');
+        await stage.untilClosed('screenzoom');
+        expect(app.log()).toMatch(/close screenzoom[^]*screenzoom\] drop app/);
+      });
+    });
+
+    test('a screenshot leaves out the toolbar and the skin, and both come back', async () => {
+      const whiteboard = await openWhiteboard();
+      await stage.move({ x: 100, y: 500 });
+      await stage.untilSkinShows();
+      const picture = await savedScreenshot('board.png');
+      checkPicture(picture, firstMonitor, except(pattern, whiteboard, tray));
       await stage.untilSkinShows();
       await app.window('toolbar');
-      await canvas.until('document.hasFocus()');
-
-      await app.desktop.key(hotkeys.magnifier);
-      await canvas.until('!document.hasFocus()');
-      await app.desktop.key('Escape');
-      await app.untilGone('magnifier');
-      await canvas.until('document.hasFocus()');
-      await app.desktop.untilScreen('the stroke', hasStroke);
-
-      await app.desktop.key('Escape');
-      await app.untilGone('canvas');
-      await stage.untilClosed('screenzoom');
-      expect(app.log()).toMatch(/close screenzoom\n(.*\n)*.*screenzoom\] drop app/);
     });
 
     test('a screenshot that cannot be written is reported', async () => {
-      await stage.call('set_canvas_visible', { visible: true });
-      await app.window('canvas');
+      const messageIsOpen = async () => {
+        const window = await app.desktop.focusedWindow();
+        return window?.title === '保存图片' && window.height < 250;
+      };
+      await openWhiteboard();
       await app.desktop.key(hotkeys.save);
       await answerSaveDialog('/proc/screenshot.png');
       await app.untilLogged('failed to save the screenshot');
-      await until('the message', async () => {
-        const window = await app.desktop.focusedWindow();
-        return window?.title === '保存图片' && window.height < 300;
-      });
+      await until('the message', messageIsOpen);
       await app.desktop.key('Escape');
-      await stage.call('set_canvas_visible', { visible: false });
-      await stage.untilClosed('canvas');
+      await until('the message to go', async () => !(await messageIsOpen()));
     });
 
     test('a frozen zoom that no canvas comes to can still be closed', async () => {
-      await stage.call('open_whiteboard_window');
-      await app.page('whiteboard');
+      await openWhiteboard();
       const clicks = app.log().split('switchTool: hotkey_tool_darw').length;
       await stage.move({ x: 700, y: 400 });
       await app.desktop.key(hotkeys.zoom);
@@ -279,9 +311,9 @@ export function screenToolScenarios(start: (options: AppOptions) => Promise<App>
     });
 
     test('the screenshot is of the monitor under the pointer', async () => {
-      await stage.call('set_canvas_visible', { visible: true });
-      await app.window('canvas');
-      checkPicture(await savedScreenshot('second.png'), second, except(pattern, tray));
+      const whiteboard = await openWhiteboard();
+      await stage.move(pointer);
+      checkPicture(await savedScreenshot('second.png'), second, except(pattern, whiteboard, tray));
     });
   });
 }

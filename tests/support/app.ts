@@ -20,7 +20,7 @@ export interface AppOptions extends DesktopOptions {
 /** Stores with which the program does not open its settings window by itself. */
 export const laterStart = { 'config.json': { is_first_start: false } };
 
-const trayItems = [
+export const trayItems = [
   'settings',
   'darw',
   'screenzoom',

@@ -1,6 +1,6 @@
 import type { ChildProcess } from 'node:child_process';
 import { join } from 'node:path';
-import { App, identifier, type AppOptions } from '../support/app';
+import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../support/app';
 import type { Button } from '../support/desktop';
 import { Page } from '../support/page';
 import type { Picture, Point } from '../support/picture';
@@ -156,8 +156,19 @@ export class WindowsApp extends App {
 
   untilMenu() {
     return until('a menu', async () =>
-      (await this.wine.windows()).some(({ className }) => className === '#32768'),
+      (await this.wine.windows()).find(({ className }) => className === '#32768'),
     );
+  }
+
+  /** With the mouse, since Wine's tray menu never gets the keyboard. */
+  override async chooseInTray(item: TrayItem) {
+    await this.clickTrayIcon('right');
+    const { x, y, width, height } = (await this.untilMenu()).bounds;
+    // A separator, half an item high, follows the first item and precedes the last.
+    const index = trayItems.indexOf(item);
+    const row = index + (index > 0 ? 0.5 : 0) + (item === 'quit' ? 0.5 : 0);
+    const middle = (height * (row + 0.5)) / (trayItems.length + 1);
+    await this.desktop.click({ x: Math.round(x + width / 2), y: Math.round(y + middle) });
   }
 
   private async showBackdrop(...picture: string[]) {

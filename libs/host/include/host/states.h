@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <unordered_map>
 
 namespace host {
 
@@ -26,7 +26,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::map<std::type_index, std::shared_ptr<void>> states_;
+    // Not an ordered map: MinGW's order of types is inconsistent once some are local to a file.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 } // namespace host

@@ -7,11 +7,15 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+packages_of() {
+  awk -v group="[$1]" '/^\[/ { on = $0 == group; next } on' scripts/lib/packages.txt
+}
+
 # Installs the missing packages of the named groups of packages.txt.
 need_packages() {
   local group package missing=()
   for group in "$@"; do
-    for package in $(awk -v group="[$group]" '/^\[/ { on = $0 == group; next } on' scripts/lib/packages.txt); do
+    for package in $(packages_of "$group"); do
       [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
         missing+=("$package")
     done
@@ -45,7 +49,8 @@ need_brotli_source() {
     -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work" -o "APT::Sandbox::User=$(id -un)")
   local release
   release=$(sed -n "s/^VERSION_CODENAME=//p" /etc/os-release)
-  (cd "$work" && "${apt[@]}" update && "${apt[@]}" source "brotli/$release" >/dev/null)
+  "${apt[@]}" update || true # Repositories of others often have no sources.
+  (cd "$work" && "${apt[@]}" source "brotli/$release" >/dev/null)
   mv "$work"/brotli-*/ build/sources/brotli
   rm -rf "$work"
 }

@@ -20,7 +20,9 @@ export function UpdateButton({
   const percent = total > 0 ? (received / total) * 100 : 0;
   const style = {
     backgroundImage: `linear-gradient(to right, ${colors.accent} ${percent}%, #F4F4F4 ${percent}%)`,
-    color: percent > 35 ? 'white' : undefined,
+    backgroundOrigin: 'border-box',
+    color: percent > 35 ? 'white' : colors.text,
+    cursor: 'progress',
   };
   return (
     <AccentButton disabled style={style}>

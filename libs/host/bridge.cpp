@@ -87,11 +87,13 @@ std::string new_key() {
 }
 
 std::string startup_script(const App& app, const std::string& label, const std::string& key) {
+    static const std::string run = new_key();
     Json setup{
         {"origin", webview::origin_of(pages_site)},
         {"assetOrigin", webview::origin_of(files_site)},
         {"label", label},
         {"key", key},
+        {"run", run},
         {"settings", app.context().page_settings},
     };
     std::string scripts(page_scripts::core);

@@ -52,7 +52,7 @@ class WebKitPage extends Page {
   }
 
   /** In one go: on a busy machine two clicks of their own would lie too far apart. */
-  override async doubleClick(target: Target) {
+  async doubleClick(target: Target) {
     await this.move(centreOf(await this.boundsOf(target)));
     await this.app.desktop.click(undefined, 'left', 2);
   }

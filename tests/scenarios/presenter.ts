@@ -61,7 +61,8 @@ export class Surface {
   /** Gives the shape that the drag has made. */
   async draw(from: Point, to: Point = { x: from.x + 80, y: from.y + 60 }) {
     const before = (await this.shapes()).length;
-    await this.page.drag(from, to);
+    // Few steps: without a graphics card each costs a slow frame of the whole screen.
+    await this.page.drag(from, to, 2);
     await this.page.until('!editor.inputs.isPointing');
     return until('a new shape', async () => (await this.shapes())[before]);
   }

@@ -78,7 +78,8 @@ export const toolbarScenarios = (start: Start) =>
 
     it('hides from its menu, and comes back by hotkey', async () => {
       await page.click(floatingButton, 'right');
-      await app.chooseInMenu(2);
+      const menu = await app.untilMenu();
+      await app.desktop.click({ x: menu.x + 40, y: menu.y + menu.height - 12 });
       await app.untilGone('toolbar');
       await eventually(() => app.store('toolbar.json').visible).toBe(false);
 

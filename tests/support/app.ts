@@ -63,7 +63,7 @@ export abstract class App {
   /** Shows `picture` behind every window, where the program's captures see it. */
   abstract setBackground(picture: Picture): Promise<void>;
   /** Waits until a native menu is open. */
-  abstract untilMenu(): Promise<unknown>;
+  abstract untilMenu(): Promise<Rect>;
 
   /** Starts the program and waits until its set-up is done. */
   async launch() {

@@ -23,6 +23,7 @@ export abstract class Page {
   abstract move(to: Point): Promise<void>;
   abstract press(button?: Button): Promise<void>;
   abstract release(button?: Button): Promise<void>;
+  abstract doubleClick(target: Target): Promise<void>;
   /** A combination as xdotool names it, such as "ctrl+a" or "Return". */
   abstract key(combination: string): Promise<void>;
   abstract type(text: string): Promise<void>;
@@ -71,14 +72,7 @@ export abstract class Page {
     await this.release(button);
   }
 
-  async doubleClick(target: Target) {
-    await this.click(target);
-    await this.press();
-    await this.release();
-  }
-
-  async drag(from: Point, to: Point) {
-    const steps = 8;
+  async drag(from: Point, to: Point, steps = 8) {
     await this.move(from);
     await this.press();
     for (let step = 1; step <= steps; step++) {

@@ -2,8 +2,8 @@ import type { ChildProcess } from 'node:child_process';
 import { join } from 'node:path';
 import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../support/app';
 import type { Button } from '../support/desktop';
-import { Page } from '../support/page';
-import type { Picture, Point } from '../support/picture';
+import { Page, type Target } from '../support/page';
+import { centreOf, type Picture, type Point } from '../support/picture';
 import { projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Relay, type View } from './stand-in/relay';
@@ -58,6 +58,11 @@ export class ChromiumPage extends Page {
 
   release(button?: Button) {
     return this.unlessItCloses(this.view.page.mouse.up({ button }));
+  }
+
+  async doubleClick(target: Target) {
+    const { x, y } = centreOf(await this.boundsOf(target));
+    await this.view.page.mouse.dblclick(x, y);
   }
 
   key(combination: string) {
@@ -155,15 +160,17 @@ export class WindowsApp extends App {
   }
 
   untilMenu() {
-    return until('a menu', async () =>
-      (await this.wine.windows()).find(({ className }) => className === '#32768'),
+    return until(
+      'a menu',
+      async () =>
+        (await this.wine.windows()).find(({ className }) => className === '#32768')?.bounds,
     );
   }
 
   /** With the mouse, since Wine's tray menu never gets the keyboard. */
   override async chooseInTray(item: TrayItem) {
     await this.clickTrayIcon('right');
-    const { x, y, width, height } = (await this.untilMenu()).bounds;
+    const { x, y, width, height } = await this.untilMenu();
     // A separator, half an item high, follows the first item and precedes the last.
     const index = trayItems.indexOf(item);
     const row = index + (index > 0 ? 0.5 : 0) + (item === 'quit' ? 0.5 : 0);

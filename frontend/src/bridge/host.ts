@@ -4,6 +4,8 @@ export type Arguments = Record<string, unknown>;
 export interface Host {
   /** The label of the window that shows this page. */
   label: string;
+  /** A text that is the same in every page until the program ends. */
+  run: string;
   /** The origin under which local files are served. */
   assetOrigin: string;
   /** Build settings; a setting that the build left unset is the empty text. */

@@ -30,7 +30,8 @@ function wellFormed(_key, value) {
   return typeof value === 'string' ? (value.toWellFormed?.() ?? value) : value;
 }
 
-const host = { label: setup.label, assetOrigin: setup.assetOrigin, settings: setup.settings, core };
+const { label, run, assetOrigin, settings } = setup;
+const host = { label, run, assetOrigin, settings, core };
 for (const facility of [
   'autostart',
   'dialog',

@@ -2,13 +2,12 @@ import type { Editor } from '@tldraw/tldraw';
 import { useAtomValue } from 'jotai';
 import { useEffect, useRef } from 'react';
 import { call } from '~/bridge/commands';
-import { currentWindow } from '~/bridge/window';
 import { cursorAtom } from '~/state/cursor';
 import { toolbarAtom } from '~/state/toolbar';
 import { canvasCursorVisibleAtom, canvasRightClickAtom } from '~/state/tools';
 import { DrawingSurface } from '../drawing/DrawingSurface';
 import { clearPage } from '../drawing/editing';
-import { currentTool, exitCanvas, updateToolbar } from '../drawing/current-tool';
+import { exitCanvas } from '../drawing/current-tool';
 import { useEscape } from '../drawing/useEscape';
 import { useToolHotkeys } from '../drawing/useToolHotkeys';
 import styles from './CanvasPage.module.css';
@@ -24,13 +23,6 @@ async function exitAndCollapse() {
   await call('set_toolbar_expanded', { expanded: false });
 }
 
-/** The tool is stored, so a run that ended in the middle of a drawing leaves one behind. */
-async function dropToolOfLastRun() {
-  const tool = currentTool();
-  if (tool === null || (await currentWindow.isVisible())) return;
-  if (currentTool() === tool) updateToolbar({ tool: null });
-}
-
 export function CanvasPage() {
   const { tool } = useAtomValue(toolbarAtom);
   const rightClickAction = useAtomValue(canvasRightClickAtom);
@@ -40,7 +32,6 @@ export function CanvasPage() {
 
   useEffect(() => {
     window.clearCanvas = exitCanvas;
-    dropToolOfLastRun().catch(console.error);
   }, []);
   useEscape(exitAndCollapse);
   useToolHotkeys();

@@ -24,6 +24,7 @@ beforeEach(() => {
     answer = () => (resolve(null), vi.advanceTimersByTimeAsync(0));
   });
   vi.mocked(call).mockReturnValue(answered);
+  vi.stubGlobal('glintpoint', { run: 'this' });
   store.set(toolbarAtom, RESET);
   return installSwitchTool();
 });
@@ -69,5 +70,15 @@ it.each([
 ])('after %s, "none" leaves the tool %s', (name, tool) => {
   switchTool(name);
   switchTool('none');
+  expect(state().tool).toBe(tool);
+});
+
+it.each([
+  ['this', 'arrow'],
+  ['the next', null],
+])('a new toolbar in %s run finds the tool %s', (run, tool) => {
+  switchTool('hotkey_tool_arrow');
+  vi.stubGlobal('glintpoint', { run });
+  installSwitchTool()();
   expect(state().tool).toBe(tool);
 });

@@ -1,0 +1,4 @@
+import { canvasScenarios } from '../scenarios/canvas';
+import { WindowsApp } from './app';
+
+canvasScenarios(WindowsApp.start);

@@ -1,0 +1,4 @@
+import { countdownScenarios } from '../scenarios/countdown';
+import { WindowsApp } from './app';
+
+countdownScenarios(WindowsApp.start);

@@ -1,0 +1,4 @@
+import { toolbarScenarios } from '../scenarios/toolbar';
+import { WindowsApp } from './app';
+
+toolbarScenarios(WindowsApp.start);

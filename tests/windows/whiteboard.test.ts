@@ -1,0 +1,4 @@
+import { whiteboardScenarios } from '../scenarios/whiteboard';
+import { WindowsApp } from './app';
+
+whiteboardScenarios(WindowsApp.start);

@@ -55,10 +55,13 @@ export abstract class Page {
   async boundsOf(target: Target) {
     let before: string;
     return until(`the element ${JSON.stringify(target)}`, async () => {
-      const bounds = await this.evaluate<Rect>(`((e) => {
+      const bounds = await this.evaluate<Rect | null>(`((e) => {
         e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
+        // On a busy machine an element that is sliding in can stand still between two looks.
+        const arriving = document.getAnimations().some(({ playState, effect }) =>
+          playState === 'running' && effect.getTiming().iterations === 1 && effect.target.contains(e));
         const { x, y, width, height } = e.getBoundingClientRect();
-        return { x, y, width, height };
+        return arriving ? null : { x, y, width, height };
       })(${elementScript(target)})`);
       const rests = JSON.stringify(bounds) === before;
       before = JSON.stringify(bounds);

@@ -17,6 +17,8 @@ export async function untilSettings(app: App) {
 
 /** Clicks through the sidebar and the tab strip to a page such as "features/magnifier". */
 export async function goTo(page: Page, path: string) {
+  // A stack of toasts reaches down over the tabs.
+  await page.until(`document.querySelectorAll('.fui-Toast').length < 2`);
   let address = '/settings';
   for (const step of path.split('/')) {
     address += `/${step}`;

@@ -1,4 +1,4 @@
 import { screenToolScenarios } from '../scenarios/screen-tools';
 import { LinuxApp } from './app';
 
-screenToolScenarios(LinuxApp.start, { pagesAreOnScreen: true });
+screenToolScenarios(LinuxApp.start, { underWine: false });

@@ -64,15 +64,18 @@ const skinSide = 60;
 export class Stage {
   private pointer = { x: 0, y: 0 };
 
-  private constructor(readonly app: App) {}
+  private constructor(
+    readonly app: App,
+    private readonly underWine: boolean,
+  ) {}
 
-  static async set(app: App) {
+  static async set(app: App, underWine: boolean) {
     const { width, height } = await app.desktop.screenshot();
     await app.setBackground(new Picture(width, height, (x, y) => pattern({ x, y })));
     const file = join(app.desktop.folder, 'skin.png');
     new Picture(skinSide, skinSide, () => skinColour).save(file);
 
-    const stage = new Stage(app);
+    const stage = new Stage(app, underWine);
     const image = app.nativePath(file);
     const images = { normal: image, left: image, right: image };
     await stage.call('set_skin', {
@@ -104,7 +107,7 @@ export class Stage {
   }
 
   /** Waits until the monitor shows `view`, apart from the tray, the pointer and its skin. */
-  untilShows(view: View, monitor = firstMonitor) {
+  private untilScreenIs(view: View, monitor: Rect) {
     const [x, y, side] = [this.pointer.x - 16, this.pointer.y - 16, skinSide + 20];
     const visible = except(view, tray, { x, y, width: side, height: side });
     return until('the picture', async () => {
@@ -113,9 +116,15 @@ export class Stage {
     });
   }
 
-  /** The same for a view in which the toolbar is to be seen. */
-  async untilShowsWithToolbar(view: View) {
-    await this.untilShows(except(view, await this.app.window('toolbar')));
+  /** For a view that covers the toolbar, which Wine may keep above it all the same. */
+  untilShows(view: View, monitor = firstMonitor) {
+    return this.underWine
+      ? this.untilShowsWithToolbar(view, monitor)
+      : this.untilScreenIs(view, monitor);
+  }
+
+  async untilShowsWithToolbar(view: View, monitor = firstMonitor) {
+    return this.untilScreenIs(except(view, await this.app.window('toolbar')), monitor);
   }
 
   async untilClosed(label: string) {

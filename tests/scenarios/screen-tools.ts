@@ -33,7 +33,7 @@ const isStroke = ([red, green, blue]: Colour) => red > 200 && green < 80 && blue
 /** Under Wine the pages are not on the screen, and their windows are black. */
 export function screenToolScenarios(
   start: (options: AppOptions) => Promise<App>,
-  { pagesAreOnScreen }: { pagesAreOnScreen: boolean },
+  { underWine }: { underWine: boolean },
 ) {
   let app: App;
   let stage: Stage;
@@ -41,7 +41,7 @@ export function screenToolScenarios(
   function useProgram(options: AppOptions) {
     beforeAll(async () => {
       app = await start({ stores, ...options });
-      stage = await Stage.set(app);
+      stage = await Stage.set(app, underWine);
     });
     afterAll(() => app.stop());
   }
@@ -183,7 +183,7 @@ export function screenToolScenarios(
       await app.desktop.key(hotkeys.zoom);
       await stage.untilShows(magnified(pointer, 3));
       await app.desktop.key(hotkeys.zoom);
-      pointer = await stage.move({ x: 1850, y: 1000 });
+      pointer = await stage.move({ x: 1720, y: 1000 });
       await stage.untilShows(magnified(pointer, 3));
       await app.desktop.wheel(-4);
       await stage.untilShows(magnified(pointer, 2.6));
@@ -210,7 +210,7 @@ export function screenToolScenarios(
         await app.window('screenzoom');
       });
 
-      test.runIf(pagesAreOnScreen)('which is saved with the frozen picture', async () => {
+      test.skipIf(underWine)('which is saved with the frozen picture', async () => {
         const drawnOn = except(magnified(centre, 3), strokeArea, tray);
         await stage.move({ x: 900, y: 600 });
         await app.desktop.untilScreen('the stroke', hasStroke);
@@ -222,7 +222,7 @@ export function screenToolScenarios(
         await (await app.page('canvas')).until('document.hasFocus()');
       });
 
-      test.runIf(pagesAreOnScreen)('gets the keyboard back from the lens', async () => {
+      test.skipIf(underWine)('gets the keyboard back from the lens', async () => {
         const canvas = await app.page('canvas');
         await app.desktop.key(hotkeys.magnifier);
         await app.window('magnifier');

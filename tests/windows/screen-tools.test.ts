@@ -1,4 +1,4 @@
 import { screenToolScenarios } from '../scenarios/screen-tools';
 import { WindowsApp } from './app';
 
-screenToolScenarios(WindowsApp.start, { pagesAreOnScreen: false });
+screenToolScenarios(WindowsApp.start, { underWine: true });

@@ -250,7 +250,8 @@ export function screenToolScenarios(
       await app.window('toolbar');
     });
 
-    test('a screenshot that cannot be written is reported', async () => {
+    // Wine's dialog tries the file itself, and does not let this name through.
+    test.skipIf(underWine)('a screenshot that cannot be written is reported', async () => {
       const messageIsOpen = async () => {
         const window = await app.desktop.focusedWindow();
         return window?.title === '保存图片' && window.height < 250;

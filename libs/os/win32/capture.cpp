@@ -45,12 +45,14 @@ bool is_overlay_in_captures(std::string_view label) {
 }
 
 void wait_for_desktop_repaint() {
+    using namespace std::chrono_literals;
     // The frame that is being composed may have begun before the change, so wait for two. Without
-    // a display that paces the compositor both return at once, and only the time tells.
-    auto soonest = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    // a display that paces the compositor both return at once, and only ample time will do.
+    auto start = std::chrono::steady_clock::now();
     DwmFlush();
     DwmFlush();
-    std::this_thread::sleep_until(soonest);
+    bool is_paced = std::chrono::steady_clock::now() - start > 1ms;
+    std::this_thread::sleep_until(start + (is_paced ? 20ms : 300ms));
 }
 
 } // namespace os

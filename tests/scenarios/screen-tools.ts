@@ -46,7 +46,8 @@ export function screenToolScenarios(
     afterAll(() => app.stop());
   }
 
-  const record = (key: string) => JSON.parse(app.store('config.json')[key] as string) as object;
+  const record = (key: string) =>
+    JSON.parse(app.store('config.json')[key] as string) as { size: number };
 
   /** Alt stays down until the wheel has been dealt with, which `outcome` waits for. */
   const wheelWithAlt = (notches: number, outcome: () => Promise<unknown>) =>
@@ -173,7 +174,7 @@ export function screenToolScenarios(
       const pointer = await stage.move({ x: 700, y: 400 });
       const toolbar = await app.page('toolbar');
       await Promise.all([1, 2, 3].map(() => toolbar.call('open_magnifier_window')));
-      await stage.untilShows(lens(pointer, 152, 2.5));
+      await stage.untilShows(lens(pointer, record('magnifier').size, 2.5));
       await toolbar.call('open_magnifier_window');
       await stage.untilClosed('magnifier');
     });
@@ -268,7 +269,9 @@ export function screenToolScenarios(
     test('a frozen zoom that no canvas comes to can still be closed', async () => {
       await openWhiteboard();
       const clicks = app.log().split('switchTool: hotkey_tool_darw').length;
-      await stage.move({ x: 700, y: 400 });
+      // Wine hears hotkeys only while one of its windows has the keyboard.
+      await app.desktop.click({ x: 100, y: 500 });
+      await until('a window with the keyboard', () => app.desktop.focusedWindow());
       await app.desktop.key(hotkeys.zoom);
       await app.window('screenzoom');
       await app.desktop.click();
@@ -285,7 +288,7 @@ export function screenToolScenarios(
       kill(overlay!.pid);
       const pointer = await stage.move({ x: 700, y: 400 });
       await app.desktop.key(hotkeys.magnifier);
-      await stage.untilShows(lens(pointer, 152, 2.5));
+      await stage.untilShows(lens(pointer, record('magnifier').size, 2.5));
       await app.desktop.key('Escape');
       await stage.untilClosed('magnifier');
       expect(app.log()).not.toContain('panicked');

@@ -17,7 +17,7 @@ int main(int count, char** arguments) {
     if (count > 1)
         SelectObject(picture,
                      LoadImageA(nullptr, arguments[1], IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    static const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    static const int width = GetSystemMetrics(SM_CXSCREEN);
     static const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN) - top;
 
     WNDCLASSW type{};
@@ -28,13 +28,17 @@ int main(int count, char** arguments) {
         if (message != WM_PAINT)
             return DefWindowProcW(window, message, wparam, lparam);
         PAINTSTRUCT paint;
-        BitBlt(BeginPaint(window, &paint), 0, 0, width, height, picture, 0, top, SRCCOPY);
+        RECT place;
+        GetWindowRect(window, &place);
+        BitBlt(BeginPaint(window, &paint), 0, 0, width, height, picture, place.left, top, SRCCOPY);
         return !EndPaint(window, &paint);
     };
     RegisterClassW(&type);
-    CreateWindowExW(WS_EX_APPWINDOW, type.lpszClassName, L"backdrop",
-                    WS_POPUP | WS_SYSMENU | WS_VISIBLE, 0, top, width, height, nullptr, nullptr,
-                    nullptr, nullptr);
+    // One for each monitor: the window manager would move a window that spans two.
+    for (int left = 0; left < GetSystemMetrics(SM_CXVIRTUALSCREEN); left += width)
+        CreateWindowExW(WS_EX_APPWINDOW, type.lpszClassName, L"backdrop",
+                        WS_POPUP | WS_SYSMENU | WS_VISIBLE, left, top, width, height, nullptr,
+                        nullptr, nullptr, nullptr);
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;)
         DispatchMessageW(&message);
 }

@@ -53,7 +53,12 @@ std::optional<os::PhysicalRect> SavedGeometry::bounds_on(
 }
 
 os::PhysicalRect SavedGeometry::default_bounds() {
-    return host::centred(default_size, os::monitors().front());
+    // No larger than the monitor: the page's controls lie at the window's edges.
+    auto monitor = os::monitors().front();
+    auto room = os::to_logical(monitor.bounds.size(), monitor.scale);
+    return host::centred(
+        {std::min(default_size.width, room.width), std::min(default_size.height, room.height)},
+        monitor);
 }
 
 os::PhysicalRect SavedGeometry::restore(host::App& app, const std::string& key,

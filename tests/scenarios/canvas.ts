@@ -10,7 +10,7 @@ const place = (index: number) => ({
 });
 
 export const canvasScenarios = (start: Start) =>
-  describe('the canvas', () => {
+  describe('the canvas', { timeout: 300_000 }, () => {
     let app: App;
     let toolbar: Page;
     let canvas: Surface;

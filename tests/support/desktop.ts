@@ -116,6 +116,7 @@ export class Desktop {
       tree.matchAll(row),
       async ([, id = '', title = '', instance = '', ...numbers]) => {
         const [width = 0, height = 0, x = 0, y = 0] = numbers.map(Number);
+        if (width * height <= 1) return []; // Toolkits keep many of these for their own use.
         // A window may be gone by the time that it is asked about.
         const ask = (program: string, ...args: string[]) =>
           this.run(program, '-id', id, ...args).catch(() => '');

@@ -66,14 +66,7 @@ void launch_overlay(bool topcursor) {
 } // namespace
 
 bool CursorState::send(cursor_link::Action action) {
-    return channel_.send({std::move(action)});
-}
-
-bool CursorState::send_and_wait(cursor_link::Action action, std::chrono::milliseconds limit) {
-    Message message{std::move(action)};
-    auto written = message.written.get_future();
-    return channel_.send(std::move(message)) && connected_ &&
-           written.wait_for(limit) == std::future_status::ready && written.get();
+    return channel_.send(std::move(action));
 }
 
 void run_pipe_server(std::promise<void> ready, CursorState& state, const cursor_link::Init& init) {
@@ -105,11 +98,10 @@ void run_pipe_server(std::promise<void> ready, CursorState& state, const cursor_
     base::must(pipe->write(bytes));
     logger.info("Init data written: {} bytes", bytes.size());
 
-    while (auto message = state.channel_.receive()) {
-        auto written = pipe->write(cursor_link::encode(message->action));
-        message->written.set_value(written.has_value());
+    while (auto action = state.channel_.receive()) {
+        auto written = pipe->write(cursor_link::encode(*action));
         if (written)
-            logger.info("Sent message to client: {}", debug_text(message->action));
+            logger.info("Sent message to client: {}", debug_text(*action));
         else
             logger.error("Failed to send message to client: {}", debug_text(written.error()));
     }

@@ -4,7 +4,6 @@
 #include <cursor_link/action.h>
 
 #include <atomic>
-#include <chrono>
 #include <future>
 
 namespace host {
@@ -19,10 +18,6 @@ public:
     /// Queues `action` and never waits. False once the pipe server has ended.
     [[nodiscard]] bool send(cursor_link::Action action);
 
-    /// Queues `action`, and waits up to `limit` for it to be written to the pipe: true if it was.
-    /// With no overlay program connected it does not wait.
-    bool send_and_wait(cursor_link::Action action, std::chrono::milliseconds limit);
-
     /// Whether an overlay program has connected and is still running.
     bool is_connected() const { return connected_; }
 
@@ -30,12 +25,7 @@ private:
     friend void run_pipe_server(std::promise<void> ready, CursorState& state,
                                 const cursor_link::Init& init);
 
-    struct Message {
-        cursor_link::Action action;
-        std::promise<bool> written{};
-    };
-
-    base::Channel<Message> channel_;
+    base::Channel<cursor_link::Action> channel_;
     std::atomic<bool> connected_ = false;
 };
 

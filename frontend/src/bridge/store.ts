@@ -1,7 +1,5 @@
 import { operation } from './host';
 
-export type Store = ReturnType<typeof openStore>;
-
 /**
  * A JSON settings file in the application data folder. Every window and the native side share one
  * copy of it in memory. With `autoSave` it is written 100 ms after the last change.

@@ -15,7 +15,6 @@ export const currentWindow = {
   isFullscreen: () => operation<boolean>('window', 'is_fullscreen'),
   isVisible: () => operation<boolean>('window', 'is_visible'),
   /** Call while the left button is held; the system takes the pointer until it is released. */
-  startDragging: () => operation('window', 'start_dragging'),
   startResizeDragging: (value: ResizeDirection) =>
     operation('window', 'start_resize_dragging', { value }),
   setZoom: (value: number) => operation('webview', 'set_webview_zoom', { value }),

@@ -31,11 +31,6 @@ export const setToolbarAutoExpand = (enabled: boolean) =>
 export const setToolbarLogoEnabled = (enabled: boolean) =>
   toolbarFile.setAndSave('logo_enabled', enabled);
 
-async function readAfresh(key: string) {
-  await toolbarFile.reload();
-  return toolbarFile.get(key);
-}
-
 /** What the floating toolbar shows, from one fresh reading of the file. */
 export async function getToolbarLook() {
   await toolbarFile.reload();
@@ -50,15 +45,16 @@ export async function getToolbarLook() {
   };
 }
 
-export const getToolbarDirection = async () => (await getToolbarLook()).direction;
-
 export const getToolbarLayout = async () => (await getToolbarLook()).layout;
 
 export const getToolbarLogo = async () => (await getToolbarLook()).logo;
 
 export const isToolbarLogoEnabled = async () => (await getToolbarLook()).logoEnabled;
 
-export const getToolbarAutoExpand = async () => (await readAfresh('auto_expand')) !== false;
+export async function getToolbarAutoExpand() {
+  await toolbarFile.reload();
+  return (await toolbarFile.get('auto_expand')) !== false;
+}
 
 /** A logo is a file's path, unless it is a web or data address. */
 export const isLogoFile = (logo: string) => !/^(http|data:)/.test(logo);

@@ -8,6 +8,7 @@ import {
 import { pickFile } from '~/bridge/dialog';
 import { localFileUrl } from '~/bridge/files';
 import { basename } from '~/bridge/path';
+import { createDrawing, loadImage, readAsDataUrl } from '~/util/pictures';
 
 export const imageTypes = ['image/jpeg', 'image/png', 'image/gif', 'image/webp', 'image/svg+xml'];
 
@@ -16,32 +17,12 @@ const viewShare = 0.9;
 /** Pixels kept for each pixel that a new image covers, so that it is sharp in a saved picture. */
 const detail = 2;
 
-export const readAsDataUrl = (blob: Blob) =>
-  new Promise<string>((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(reader.result as string);
-    reader.onerror = () => reject(reader.error);
-    reader.readAsDataURL(blob);
-  });
-
-export async function loadImage(source: string) {
-  const image = new Image();
-  await new Promise((resolve, reject) => {
-    image.onload = resolve;
-    image.onerror = () => reject(new Error('The image cannot be decoded'));
-    image.src = source;
-  });
-  return image;
-}
-
 function shrink(image: HTMLImageElement, scale: number, type: string) {
-  const canvas = document.createElement('canvas');
-  canvas.width = Math.ceil(image.naturalWidth * scale);
-  canvas.height = Math.ceil(image.naturalHeight * scale);
-  const context = canvas.getContext('2d')!;
-  context.imageSmoothingQuality = 'high';
-  context.drawImage(image, 0, 0, canvas.width, canvas.height);
-  return canvas.toDataURL(type);
+  const width = Math.ceil(image.naturalWidth * scale);
+  const height = Math.ceil(image.naturalHeight * scale);
+  const context = createDrawing({ width, height });
+  context.drawImage(image, 0, 0, width, height);
+  return context.canvas.toDataURL(type);
 }
 
 /**

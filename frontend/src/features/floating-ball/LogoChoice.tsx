@@ -15,6 +15,7 @@ import {
 import { imageFileUrl } from '~/native/toolbar-logo';
 import { toolbarLogo, toolbarLogoEnabled } from '~/state/toolbar';
 import { colors } from '~/theme/colors';
+import { loadImage } from '~/util/pictures';
 import { pickImage } from '../settings/pick-image';
 import { useToast } from '../settings/useToast';
 import { CropDialog } from './CropDialog';
@@ -60,15 +61,11 @@ const useStyles = makeStyles({
 });
 
 async function loadPicture(path: string) {
-  const picture = new Image();
-  picture.src = await imageFileUrl(path);
-  try {
-    await picture.decode();
-    return picture;
-  } catch (cause) {
-    URL.revokeObjectURL(picture.src);
-    throw new Error('image load failed', { cause });
-  }
+  const address = await imageFileUrl(path);
+  return loadImage(address).catch((error: unknown) => {
+    URL.revokeObjectURL(address);
+    throw error;
+  });
 }
 
 /** The floating button's own image, or a round cut-out of a picture of the user's. */

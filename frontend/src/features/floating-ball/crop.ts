@@ -1,13 +1,9 @@
-import { clamp, type Point } from '../settings/useDrag';
+import { clamp, type Point, type Size } from '~/util/geometry';
+import { createDrawing, encodePng } from '~/util/pictures';
 
 export const frameSide = 320;
 export const circleDiameter = 212;
 const logoSide = 512;
-
-export interface Size {
-  width: number;
-  height: number;
-}
 
 /** The picture always covers the circle, and fills the frame along its longer side if that does. */
 export function displaySize({ width, height }: Size): Size {
@@ -28,20 +24,13 @@ export function limitOffset(offset: Point, shown: Size): Point {
 }
 
 /** What the circle shows, as a PNG that is see-through around it. */
-export async function renderLogo(picture: CanvasImageSource, shown: Size, offset: Point) {
-  const canvas = Object.assign(document.createElement('canvas'), {
-    width: logoSide,
-    height: logoSide,
-  });
-  const context = canvas.getContext('2d');
-  if (!context) throw new Error('canvas context failed');
-
+export function renderLogo(picture: CanvasImageSource, shown: Size, offset: Point) {
+  const context = createDrawing({ width: logoSide, height: logoSide });
   const radius = logoSide / 2;
   context.translate(radius, radius);
   context.arc(0, 0, radius, 0, 2 * Math.PI);
   context.clip();
   context.scale(logoSide / circleDiameter, logoSide / circleDiameter);
-  context.imageSmoothingQuality = 'high';
   context.drawImage(
     picture,
     -shown.width / 2 - offset.x,
@@ -49,8 +38,5 @@ export async function renderLogo(picture: CanvasImageSource, shown: Size, offset
     shown.width,
     shown.height,
   );
-
-  const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
-  if (!png) throw new Error('toBlob failed');
-  return new Uint8Array(await png.arrayBuffer());
+  return encodePng(context);
 }

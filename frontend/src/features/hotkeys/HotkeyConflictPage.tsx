@@ -34,7 +34,7 @@ export function HotkeyConflictPage() {
         </>
       }
     >
-      <div style={{ textAlign: 'center' }}>
+      <div style={{ textAlign: 'center', textWrap: 'balance' }}>
         <p>{t('settings.hotkey.conflictDetected')}</p>
         <p>{t('settings.hotkey.resetHotkeyWarning')}</p>
       </div>

@@ -4,8 +4,9 @@ import { useTranslation } from 'react-i18next';
 import { localFileUrl } from '~/bridge/files';
 import { AccentButton } from '~/theme/AccentButton';
 import { colors } from '~/theme/colors';
-import { clamp, useDrag, type Point } from '../settings/useDrag';
+import { clamp, type Point } from '~/util/geometry';
 import { Modal } from '../settings/Modal';
+import { useDrag } from '../settings/useDrag';
 
 const useStyles = makeStyles({
   // The margin leaves room for a crosshair on the image's edge.

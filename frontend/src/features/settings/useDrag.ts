@@ -1,12 +1,5 @@
 import { useRef, type PointerEvent } from 'react';
-
-export interface Point {
-  x: number;
-  y: number;
-}
-
-export const clamp = (value: number, min: number, max: number) =>
-  Math.min(Math.max(value, min), max);
+import type { Point } from '~/util/geometry';
 
 /**
  * Handlers that let an element be dragged with the left button, wherever the pointer goes

@@ -1,9 +1,5 @@
 import type { ToolbarDirection } from '~/state/toolbar';
-
-export interface Size {
-  width: number;
-  height: number;
-}
+import type { Size } from '~/util/geometry';
 
 const collapsedSide = 140;
 const collapsedMargin = 16;

@@ -8,7 +8,7 @@ import { UpdateButton } from './UpdateButton';
 import { useUpdate } from './useUpdate';
 
 const useStyles = makeStyles({
-  warning: { margin: '12px 24px', color: 'red', textAlign: 'center' },
+  warning: { margin: '12px 24px', color: 'red', textAlign: 'center', textWrap: 'balance' },
   notes: {
     overflowWrap: 'anywhere',
     '& > :first-child': { marginTop: 0 },
@@ -17,6 +17,8 @@ const useStyles = makeStyles({
     '& :is(ul, ol)': { paddingLeft: '24px' },
     '& a': { color: tokens.colorBrandForegroundLink },
     '& img': { maxWidth: '100%' },
+    '& table': { borderCollapse: 'collapse' },
+    '& :is(th, td)': { padding: '2px 8px', border: `1px solid ${tokens.colorNeutralStroke2}` },
     '& pre': { whiteSpace: 'pre-wrap' },
   },
 });

@@ -8,7 +8,7 @@ import {
   getDefaultColorTheme,
   type TLUserPreferences,
 } from '@tldraw/tldraw';
-import { loadImage, readAsDataUrl } from '../drawing/images';
+import { createDrawing, encodePng, loadImage, readAsDataUrl } from '~/util/pictures';
 import type { Background } from './backgrounds';
 
 const scale = 2;
@@ -45,12 +45,9 @@ async function renderShapes(editor: Editor, bounds: Box2d) {
 }
 
 async function compose(shapes: HTMLImageElement, { color, picture }: Background, board: Box2d) {
-  const canvas = document.createElement('canvas');
-  canvas.width = shapes.naturalWidth;
-  canvas.height = shapes.naturalHeight;
-  const context = canvas.getContext('2d')!;
+  const context = createDrawing({ width: shapes.naturalWidth, height: shapes.naturalHeight });
   context.fillStyle = color;
-  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillRect(0, 0, shapes.naturalWidth, shapes.naturalHeight);
 
   if (picture) {
     // Where it is on the board, so that what was plotted keeps its coordinates.
@@ -67,9 +64,7 @@ async function compose(shapes: HTMLImageElement, { color, picture }: Background,
   }
 
   context.drawImage(shapes, 0, 0);
-  const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
-  if (!png) throw new Error('The picture cannot be encoded');
-  return new Uint8Array(await png.arrayBuffer());
+  return encodePng(context);
 }
 
 /** A picture of each page that has shapes, with the page's number counted from 1. */

@@ -130,6 +130,7 @@ export function settingsScenario<SystemApp extends App>(
     page = await openSettings(app);
     await untilSwitch('Hide Mouse Pointer', true);
     await page.click({ text: 'None' });
+    await untilSwitch('Hide Mouse Pointer', false);
     await untilStored(app, 'cursor.json', { skin: undefined, system_cursor_visible: true });
   });
 
@@ -174,6 +175,7 @@ export function settingsScenario<SystemApp extends App>(
 
     await page.click({ text: 'Mine' });
     await untilSkinShows((colour) => isNear(colour, magenta));
+    await untilSwitch('Hide Mouse Pointer', true);
     await page.click({ text: 'Edit' });
     await page.untilText("Cannot modify a skin that's currently in use");
     await page.click({ text: 'None' });
@@ -295,7 +297,7 @@ export function settingsScenario<SystemApp extends App>(
   test('the top-most skin is used after the restart that the page offers', async () => {
     await goTo(page, 'mouseskin');
     await page.click({ text: 'Hand' });
-    await page.until(`!document.querySelector('input:disabled')`);
+    await untilSwitch('Hide Mouse Pointer', true);
     await flip('Top-most Cursor');
     await page.untilText('Successfully enabled.');
     await page.click({ text: 'Confirm' });

@@ -1,0 +1,8 @@
+import { settingsScenario } from '../scenarios/settings';
+import { WindowsApp } from './app';
+
+const runKey = 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run';
+
+settingsScenario(WindowsApp.start, async ({ wine }) =>
+  (await wine.run('reg', 'query', runKey)).includes('pellow-desktop.exe'),
+);

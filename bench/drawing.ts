@@ -1,0 +1,96 @@
+import { setTimeout as sleep } from 'node:timers/promises';
+import { build, preview, type InlineConfig } from 'vite';
+import { Inspector } from '../tests/desktop/inspector';
+import type { Desktop } from '../tests/support/desktop';
+import { freePort, projectPath } from '../tests/support/processes';
+import { until } from '../tests/support/wait';
+import { atLeastTimesFloor, atMost, median, type Figure } from './figure';
+import { endPrograms, launch, onStage, probe, repeat, startBare } from './stage';
+
+interface Canvas {
+  role: string;
+  closingKey: string;
+  page: { evaluate(expression: string): Promise<unknown> };
+}
+
+const barePage: InlineConfig = {
+  root: projectPath('bench/page'),
+  publicDir: projectPath('build/assets/public'),
+  build: { outDir: projectPath('build/bench-page'), emptyOutDir: true },
+  logLevel: 'error',
+};
+
+async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
+  const close = async () => {
+    await desktop.key(closingKey);
+    await probe(desktop, 'gone', role);
+    await sleep(1000);
+  };
+
+  /** Strokes are tried one after the other; the first that leaves a shape tells the time. */
+  const opening = async () => {
+    const tries = await probe(desktop, 'strokes', '2', 50);
+    await sleep(500);
+    const x = await page.evaluate(
+      `Math.min(...editor.getCurrentPageShapes().filter((s) => s.type === 'draw').map((s) => s.x))`,
+    );
+    await close();
+    const taken = tries.findIndex((value, index) => index % 2 === 0 && value === x);
+    return taken < 0 ? Infinity : tries[taken + 1]!;
+  };
+
+  const frameRate = async () => {
+    const seconds = 3;
+    await desktop.key('ctrl+2');
+    await sleep(1500);
+    const [frames] = await probe(desktop, 'scribble', role, seconds);
+    if (!(await page.evaluate('editor.getCurrentPageShapes().length')))
+      throw new Error(`nothing was drawn in the window ${role}`);
+    await close();
+    return frames! / seconds;
+  };
+
+  await sleep(2000);
+  return { opening: median(await repeat(5, opening)), rate: median(await repeat(3, frameRate)) };
+}
+
+async function measureBarePage(desktop: Desktop) {
+  await build(barePage);
+  const server = await preview({ ...barePage, preview: { port: await freePort() } });
+  try {
+    const port = await freePort();
+    startBare(desktop, 'bare_view', ['hotkey', server.resolvedUrls!.local[0]!, '2'], {
+      WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
+    });
+    const view = await until('the bare page', async () => (await Inspector.views(port))[0]);
+    const page = await Inspector.connect(view.socket);
+    return await measure(desktop, { role: 'bare', closingKey: 'ctrl+2', page });
+  } finally {
+    await server.close();
+  }
+}
+
+export const drawing = () =>
+  onStage(async (app): Promise<Figure[]> => {
+    await launch(app);
+    const page = await app.page('canvas');
+    const ours = await measure(app.desktop, { role: 'canvas', closingKey: 'Escape', page });
+    await endPrograms(app.desktop);
+    const floor = await measureBarePage(app.desktop);
+    return [
+      {
+        name: 'Drawing: hotkey to a canvas that takes a stroke',
+        unit: 'ms',
+        ours: ours.opening,
+        floor: floor.opening,
+        target: atMost(300),
+      },
+      {
+        name: 'Drawing: frames during a stroke',
+        unit: '/s',
+        ours: ours.rate,
+        floor: floor.rate,
+        target: atLeastTimesFloor(0.9),
+      },
+    ];
+  });

@@ -1,0 +1,37 @@
+import { readdirSync, readFileSync } from 'node:fs';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+export type Processes = { pid: number }[];
+
+export const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
+
+const entries = (processes: Processes, folder: string) =>
+  processes.flatMap(({ pid }) =>
+    readdirSync(`/proc/${pid}/${folder}`).map((name) => `/proc/${pid}/${folder}/${name}`),
+  );
+
+export const threads = (processes: Processes) => entries(processes, 'task').length;
+
+export const descriptors = (processes: Processes) => entries(processes, 'fd').length;
+
+/** The proportional set size. */
+export function megabytes(processes: Processes) {
+  const kilobytes = ({ pid }: Processes[0]) =>
+    Number(/^Pss: +(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))![1]);
+  return sum(processes.map(kilobytes)) / 1024;
+}
+
+/** Per cent of one core. The scheduler counts nanoseconds, where the clock's ticks would be too coarse. */
+export async function processorShare(processes: Processes, seconds: number) {
+  const read = () =>
+    new Map(
+      entries(processes, 'task').map((task) => [
+        task,
+        Number.parseInt(readFileSync(`${task}/schedstat`, 'utf8')),
+      ]),
+    );
+  const before = read();
+  await sleep(seconds * 1000);
+  const spent = Array.from(read(), ([task, time]) => time - (before.get(task) ?? 0));
+  return (100 * sum(spent)) / (seconds * 1e9);
+}

@@ -21,6 +21,11 @@ const barePage: InlineConfig = {
 };
 
 async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
+  const untilEditor = async () => {
+    await probe(desktop, 'shown', role);
+    await until('the editor', () => page.evaluate(`Boolean(document.querySelector('.tl-canvas'))`));
+    await sleep(500);
+  };
   const close = async () => {
     await desktop.key(closingKey);
     await probe(desktop, 'gone', role);
@@ -30,7 +35,7 @@ async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
   /** Strokes are tried one after the other; the first that leaves a shape tells the time. */
   const opening = async () => {
     const tries = await probe(desktop, 'strokes', '2', 50);
-    await sleep(500);
+    await untilEditor();
     const x = await page.evaluate(
       `Math.min(...editor.getCurrentPageShapes().filter((s) => s.type === 'draw').map((s) => s.x))`,
     );
@@ -42,7 +47,7 @@ async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
   const frameRate = async () => {
     const seconds = 3;
     await desktop.key('ctrl+2');
-    await sleep(1500);
+    await untilEditor();
     const [frames] = await probe(desktop, 'scribble', role, seconds);
     if (!(await page.evaluate('editor.getCurrentPageShapes().length')))
       throw new Error(`nothing was drawn in the window ${role}`);

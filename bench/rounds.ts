@@ -12,7 +12,7 @@ const windows = [
   { label: 'magnifier', open: 'ctrl+7', close: 'ctrl+7' },
   { label: 'screenzoom', open: 'ctrl+1', close: 'Escape' },
   { label: 'canvas', open: 'ctrl+2', close: 'Escape', ready: '.tl-canvas' },
-  { label: 'whiteboard', open: 'ctrl+9', close: 'ctrl+9', ready: '.tl-canvas' },
+  { label: 'whiteboard', open: 'ctrl+9', close: 'alt+F4', ready: '.tl-canvas' },
   { label: 'countdown', open: 'ctrl+0', close: 'ctrl+0', ready: 'button' },
 ];
 

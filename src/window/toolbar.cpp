@@ -18,6 +18,7 @@ constexpr const char* label = "toolbar";
 /// They run for as long as the window exists.
 struct Timers {
     std::unique_ptr<os::Timer> keeper;
+    std::unique_ptr<os::Timer> settings_poll;
     std::unique_ptr<os::Timer> reposition;
 };
 
@@ -51,6 +52,23 @@ void reposition_toolbar_later(host::App& app) {
     });
 }
 
+void announce_settings(host::App& app) {
+    app.with_window(label, [](host::Window& toolbar) {
+        toolbar.page_eval("window.dispatchEvent(new Event('toolbar-settings-changed'))");
+    });
+}
+
+/// Polled here, because a page that wakes to ask costs several times as much.
+std::unique_ptr<os::Timer> poll_settings(host::App& app) {
+    auto poll = [&app, known = std::make_shared<host::Store::Entries>()] {
+        store(app).reload();
+        auto entries = store(app).entries();
+        if (std::exchange(*known, entries) != entries)
+            os::ui_loop_post([&app] { announce_settings(app); });
+    };
+    return os::Timer::create(800ms, [&app, poll] { app.async_spawn_ordered(poll); });
+}
+
 bool is_window_in_front(host::App& app, std::string_view other) {
     auto* window = app.window_find(other);
     return window && window->native().is_visible() && window->native().is_foreground();
@@ -79,6 +97,7 @@ void open_toolbar(host::App& app) {
 
         auto& timers = app.manage<Timers>();
         timers.keeper = os::Timer::create(1s, [&app] { keep_toolbar_on_top(app); });
+        timers.settings_poll = poll_settings(app);
         toolbar->events.on_appearance_changed = [&app] { reposition_toolbar_later(app); };
         toolbar->events.on_close_requested = [&timers] { timers = {}; };
     });

@@ -20,6 +20,8 @@ export function useEscape(act: () => Promise<unknown>) {
     const onKeyDown = (event: KeyboardEvent) => {
       if (event !== firstPress || isInTextField(event)) return;
       firstPress = undefined;
+      // WebKit hands an unused key back to its window; if that has gone, it drops the next one.
+      event.preventDefault();
       act().catch(console.error);
     };
     window.addEventListener('keydown', notePress, { capture: true, signal });

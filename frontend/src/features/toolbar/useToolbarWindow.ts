@@ -4,8 +4,6 @@ import { getToolbarLook } from '~/native/toolbar';
 import { toolbarLayoutAtom, type ToolbarDirection } from '~/state/toolbar';
 import { fitToViewport } from './geometry';
 
-const pollInterval = 800;
-
 const viewportSize = () => ({ width: window.innerWidth, height: window.innerHeight });
 
 /** Follows the window's size and the toolbar's settings file. */
@@ -19,7 +17,7 @@ export function useToolbarWindow() {
     const mounted = new AbortController();
     const { signal } = mounted;
 
-    async function poll() {
+    async function readLook() {
       const look = await getToolbarLook().catch(() => null);
       if (signal.aborted) return;
       setDirection(look?.direction ?? 'horizontal');
@@ -29,7 +27,7 @@ export function useToolbarWindow() {
     }
     function onResize() {
       setViewport(viewportSize());
-      void poll();
+      void readLook();
     }
     function onDirectionChanged(event: Event) {
       const { detail } = event as CustomEvent<unknown>;
@@ -38,12 +36,9 @@ export function useToolbarWindow() {
 
     window.addEventListener('resize', onResize, { signal });
     window.addEventListener('toolbar-direction-changed', onDirectionChanged, { signal });
-    const timer = setInterval(poll, pollInterval);
+    window.addEventListener('toolbar-settings-changed', readLook, { signal });
     onResize();
-    return () => {
-      clearInterval(timer);
-      mounted.abort();
-    };
+    return () => mounted.abort();
   }, [setLayout]);
 
   return { direction, logo, ...fitToViewport(viewport, direction) };

@@ -46,9 +46,10 @@ void run_next_task() {
         return;
     auto task = std::move(loop().tasks.front());
     loop().tasks.pop_front();
-    if (!loop().tasks.empty())
-        wake();
+    bool has_more = !loop().tasks.empty();
     lock.unlock();
+    if (has_more)
+        wake();
     task();
 }
 
@@ -137,14 +138,21 @@ int ui_loop_run(std::function<void()> on_termination) {
 void ui_loop_exit(int exit_code) {
     ui_loop_post([exit_code] {
         loop().exit_code = loop().exit_code.value_or(exit_code);
+        // An open menu and a window drag each run a loop of their own.
         EndMenu();
+        if (HWND dragged = GetCapture())
+            SendMessageW(dragged, WM_CANCELMODE, 0, 0);
     });
 }
 
 void ui_loop_post(std::function<void()> task) {
-    std::scoped_lock lock(loop().mutex);
+    // The input hooks post too, and the whole desktop waits for them: no system call under the
+    // lock.
+    std::unique_lock lock(loop().mutex);
+    bool was_idle = loop().tasks.empty();
     loop().tasks.push_back(std::move(task));
-    if (loop().tasks.size() == 1)
+    lock.unlock();
+    if (was_idle)
         wake();
 }
 

@@ -57,7 +57,8 @@ base::Result<std::unique_ptr<InstanceLock>> InstanceLock::claim(
     // The holder may have no window yet, or be on its way out.
     auto is_first = [&] {
         lock->mutex.reset(CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str()));
-        return lock->mutex && WaitForSingleObject(lock->mutex.get(), 0) != WAIT_TIMEOUT;
+        DWORD outcome = WaitForSingleObject(lock->mutex.get(), 0);
+        return outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED;
     };
     for (auto deadline = GetTickCount64() + patience_ms; !is_first(); Sleep(20)) {
         if (hand_over(name))

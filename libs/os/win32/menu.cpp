@@ -96,14 +96,15 @@ private:
         return icon;
     }
 
-    /// At login the task bar may not be there yet; it announces itself when it is.
-    void add() const {
+    /// At login the task bar may be missing, or too busy to answer though it has taken the icon.
+    void add() {
         auto icon = identity();
         icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         icon.uCallbackMessage = icon_message;
         icon.hIcon = default_icon();
         copy_text(icon.szTip, options_.tooltip);
-        Shell_NotifyIconW(NIM_ADD, &icon);
+        bool is_shown = Shell_NotifyIconW(NIM_ADD, &icon) || Shell_NotifyIconW(NIM_MODIFY, &icon);
+        retry_ = is_shown ? nullptr : Timer::create(std::chrono::seconds(2), [this] { add(); });
     }
 
     std::optional<LRESULT> on_message(UINT message, WPARAM, LPARAM mouse_message) {
@@ -113,7 +114,7 @@ private:
             ui_loop_post(options_.on_click);
         else if (message == icon_message && mouse_message == WM_RBUTTONUP)
             ui_loop_post(std::bind_front(run_menu, options_.menu, options_.on_choice, nullptr));
-        else if (message != WM_CLOSE)
+        else
             return std::nullopt;
         return 0;
     }
@@ -121,6 +122,7 @@ private:
     TrayOptions options_;
     const UINT taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
     std::unique_ptr<MessageWindow> window_;
+    std::unique_ptr<Timer> retry_;
 };
 
 } // namespace

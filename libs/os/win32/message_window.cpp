@@ -39,7 +39,10 @@ LRESULT MessageWindow::procedure(HWND window, UINT message, WPARAM wparam, LPARA
     if (auto* self = reinterpret_cast<MessageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
         base::guarded(
             [&, handler = self->handler_] { result = (*handler)(message, wparam, lparam); });
-    return result ? *result : DefWindowProcW(window, message, wparam, lparam);
+    // Left to the system, WM_CLOSE would destroy the window behind its owner's back.
+    if (result || message == WM_CLOSE)
+        return result.value_or(0);
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 } // namespace os::win32

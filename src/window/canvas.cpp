@@ -1,5 +1,6 @@
 #include "window/canvas.h"
 
+#include "hotkey/hotkey.h"
 #include "window/title.h"
 
 #include <base/log.h>
@@ -30,7 +31,12 @@ void create_canvas_window(host::App& app) {
             .closable = false,
             .in_taskbar = false,
         };
-        base::must(app.window_create(options, "/canvas"));
+        auto* canvas = base::must(app.window_create(options, "/canvas"));
+        // A forced update closes the canvas also in the middle of a drawing.
+        canvas->events.on_close_requested = [&app, canvas] {
+            if (canvas->native().is_visible())
+                hotkey::set_drawing_hotkeys_enabled(app, false);
+        };
         log_visibility(false);
     });
 }

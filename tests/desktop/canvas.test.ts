@@ -84,4 +84,15 @@ describe('the canvas on a second monitor', () => {
     await canvas.page.key('Escape');
     await app.untilGone('canvas');
   });
+
+  it('gives its hotkeys back when a forced update closes it in the middle of a drawing', async () => {
+    const undoBindings = (verb: string) => app.log().split(`快捷键${verb}成功 Ctrl+z`).length;
+    await app.desktop.key('ctrl+2');
+    await (await Surface.of(app, 'canvas')).untilTool('draw');
+    expect(undoBindings('注销')).toBe(undoBindings('注册') - 1);
+
+    await canvas.page.call('open_update_window');
+    await (await app.page('update')).call('close_windows');
+    await eventually(() => undoBindings('注销')).toBe(undoBindings('注册'));
+  });
 });

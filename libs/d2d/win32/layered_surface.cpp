@@ -13,12 +13,7 @@ public:
         : window_(window), context_(std::move(context)) {}
 
     base::Result<> set_size(os::PhysicalSize size) override {
-        BITMAPINFO format{};
-        format.bmiHeader.biSize = sizeof(format.bmiHeader);
-        format.bmiHeader.biWidth = size.width;
-        format.bmiHeader.biHeight = -size.height; // The top row comes first.
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
+        auto format = os::win32::bitmap_format(size);
         void* pixels = nullptr;
         Unique<HBITMAP, DeleteObject> bitmap(
             CreateDIBSection(context_.get(), &format, DIB_RGB_COLORS, &pixels, nullptr, 0));

@@ -24,6 +24,8 @@ base::Result<std::optional<Update>> read_manifest(std::string_view text, std::st
     auto manifest = TRY(read_record(
         value, "Manifest", Field{"version", &Manifest::version}, Field{"notes", &Manifest::notes},
         Field{"pub_date", &Manifest::date}, Field{"platforms", &Manifest::platforms}));
+    if (!manifest.platforms.is_object())
+        return wrong_type(manifest.platforms, "a map of platforms");
     auto package = manifest.platforms.find(target);
     if (TRY(Version::parse(manifest.version)) <= TRY(Version::parse(running)) ||
         package == manifest.platforms.end())

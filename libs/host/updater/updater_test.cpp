@@ -58,6 +58,7 @@ TEST(Manifest, OffersOnlyANewerReleaseWithAPackageForThisSystem) {
 
     for (std::string broken : {std::string("<html>"), base::replace_all(text, "signature", "other"),
                                base::replace_all(text, "v1.0.3", "new"),
+                               std::string(R"({"version": "1.0.3", "platforms": []})"),
                                std::string(500'000, '[') + std::string(500'000, ']')})
         EXPECT_FALSE(read_manifest(broken, "1.0.2", "ours"));
 }

@@ -14,12 +14,7 @@ base::Result<Image> capture_screen(PhysicalRect area) {
     auto release_screen = [](HDC context) { ReleaseDC(nullptr, context); };
     std::unique_ptr<HDC__, decltype(release_screen)> screen(GetDC(nullptr));
 
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = area.width;
-    format.bmiHeader.biHeight = -area.height; // The top row comes first.
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
+    auto format = bitmap_format(area.size());
     void* bits = nullptr;
     // The bitmap can be deleted only after the context that has selected it.
     Unique<HBITMAP, DeleteObject> bitmap(

@@ -19,6 +19,16 @@ std::string to_utf8(std::wstring_view text) {
     return narrow;
 }
 
+BITMAPINFO bitmap_format(PhysicalSize size) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.width;
+    format.bmiHeader.biHeight = -size.height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    return format;
+}
+
 tl::unexpected<base::Error> error_of(HRESULT code) {
     // Not every system looks a wrapped error number up under its HRESULT.
     DWORD number = HRESULT_FACILITY(code) == FACILITY_WIN32 ? HRESULT_CODE(code) : code;

@@ -102,9 +102,19 @@ base::Result<Runtime::Creator> find_runtime() {
 
 base::Result<std::shared_ptr<Runtime>> Runtime::create(EnvironmentOptions options) {
     TRY(check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    // A view's own colour can be set only after it exists; until then it would flash white.
-    SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", L"00FFFFFF");
     return std::make_shared<Runtime>(TRY(find_runtime()), std::move(options));
+}
+
+std::shared_ptr<void> Runtime::hold_clear_background() {
+    struct Variable {
+        const wchar_t* name = L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR";
+        Variable() { SetEnvironmentVariableW(name, L"00FFFFFF"); }
+        ~Variable() { SetEnvironmentVariableW(name, nullptr); }
+    };
+    auto held = clear_background_.lock();
+    if (!held)
+        clear_background_ = held = std::make_shared<Variable>();
+    return held;
 }
 
 void Runtime::with_environment(std::function<void(Made)> use) {

@@ -19,6 +19,10 @@ public:
 
     const EnvironmentOptions& options() const { return options_; }
 
+    /// A view's own colour can be set only after it exists; until then it would flash white. The
+    /// variable that prevents it is set only while this is held, as programs we start inherit it.
+    std::shared_ptr<void> hold_clear_background();
+
     /// Calls `use`, now or later, with the environment, which is made when there is none.
     void with_environment(std::function<void(Made)> use);
     /// Its browser process has ended; the next view gets a new one.
@@ -31,6 +35,7 @@ private:
     EnvironmentOptions options_;
     ComPtr<webview2::Environment> environment_;
     std::vector<std::function<void(Made)>> waiting_;
+    std::weak_ptr<void> clear_background_;
 };
 
 } // namespace webview

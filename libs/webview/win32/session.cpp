@@ -86,6 +86,7 @@ void Session::load() {
         return;
     close();
     is_awaiting_controller_ = true;
+    clear_background_ = runtime_->hold_clear_background();
     runtime_->with_environment(bind(&Session::on_environment));
 }
 
@@ -107,6 +108,7 @@ base::Result<> Session::on_controller(HRESULT code, Controller* controller) {
     controller_ = controller;
     TRY(check(controller_->get_CoreWebView2(view_.ReleaseAndGetAddressOf())));
     TRY(apply_settings());
+    clear_background_.reset();
 
     TRY(listen(&WebView::add_NavigationStarting, &Session::on_navigation));
     TRY(listen(&WebView::add_NavigationCompleted, &Session::on_loaded));
@@ -215,6 +217,7 @@ base::Result<> Session::on_new_window(WebView*, NewWindowRequestedEventArgs* eve
 base::Result<> Session::on_message(WebView*, WebMessageReceivedEventArgs* event) {
     run_queued_scripts(); // A page may call, and want its answer, before it has finished loading.
     auto source = TRY(text_of(event, &WebMessageReceivedEventArgs::get_Source));
+    options_.address = source; // After a crash the page comes back on the route that it was on.
     if (auto text = text_of(event, &WebMessageReceivedEventArgs::TryGetWebMessageAsString))
         events_.on_message(source, *text);
     return {};

@@ -53,6 +53,7 @@ private:
     ComPtr<webview2::WebView> view_;
     double zoom_ = 1;
     bool is_awaiting_controller_ = false;
+    std::shared_ptr<void> clear_background_;
     bool has_document_ = false;
     std::vector<std::string> queued_scripts_;
 };

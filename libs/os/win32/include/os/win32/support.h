@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/result.h>
+#include <os/geometry.h>
 
 #include <windows.h>
 #include <wrl/client.h>
@@ -32,6 +33,9 @@ inline UniqueHandle own_handle(HANDLE handle) {
 
 std::wstring to_wide(std::string_view text);
 std::string to_utf8(std::wstring_view text);
+
+/// A bitmap of 32 bits for each pixel, with the top row first.
+BITMAPINFO bitmap_format(PhysicalSize size);
 
 /// The code with the system's text for it.
 tl::unexpected<base::Error> error_of(HRESULT code);

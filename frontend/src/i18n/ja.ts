@@ -135,7 +135,7 @@ export const ja: Table = {
       conflict: 'ショートカットの競合',
       conflictTips: '競合',
       conflictDetected: 'ショートカットの競合が見つかりました',
-      resetHotkeyWarning: '競合しないようにショートカットを変更してください',
+      resetHotkeyWarning: '競合しないキーに変更してください',
       dontShowAgain: '今後表示しない',
       resetLater: '後で',
       goToReset: '今すぐ変更',

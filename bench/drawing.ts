@@ -69,6 +69,7 @@ async function measureBarePage(desktop: Desktop) {
     });
     const view = await until('the bare page', async () => (await Inspector.views(port))[0]);
     const page = await Inspector.connect(view.socket);
+    await until('the SDK', () => page.evaluate(`document.title === 'ready'`));
     return await measure(desktop, { role: 'bare', closingKey: 'ctrl+2', page });
   } finally {
     await server.close();

@@ -18,3 +18,4 @@ document.addEventListener('visibilitychange', () =>
     ),
   ),
 );
+document.title = 'ready';

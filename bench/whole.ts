@@ -20,7 +20,7 @@ async function measure(desktop: Desktop, point: Point, command: string[], restin
 
   await start(resting);
   await desktop.move(centre);
-  await sleep(8000);
+  await sleep(12_000);
   const processes = desktop.processes();
   return {
     start: median(starts.flat()),

@@ -10,11 +10,13 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -220,6 +222,23 @@ void shown(char** arguments) {
     wait_for_window(arguments[0]);
 }
 
+// <role>: until the window has the many shades of text or icons.
+void painted(char** arguments) {
+    auto window = wait_for_window(arguments[0]);
+    auto has_shades = [&] {
+        XWindowAttributes size{};
+        XGetWindowAttributes(display, window, &size);
+        auto* image = XGetImage(display, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        auto* pixels = reinterpret_cast<unsigned*>(image->data);
+        std::set shades(pixels, std::unique(pixels, pixels + size.width * size.height));
+        XDestroyImage(image);
+        return shades.size() > 16;
+    };
+    until("the page to be painted", has_shades, 50ms);
+}
+
 // <role>
 void gone(char** arguments) {
     until(
@@ -242,9 +261,9 @@ void resources(char**) {
 }
 
 const std::map<std::string, void (*)(char**)> commands{
-    {"follow", follow},   {"press", press},         {"picture", picture}, {"start", start},
-    {"strokes", strokes}, {"scribble", scribble},   {"still", still},     {"shown", shown},
-    {"gone", gone},       {"resources", resources},
+    {"follow", follow},   {"press", press},       {"picture", picture},     {"start", start},
+    {"strokes", strokes}, {"scribble", scribble}, {"still", still},         {"shown", shown},
+    {"painted", painted}, {"gone", gone},         {"resources", resources},
 };
 
 } // namespace

@@ -110,19 +110,16 @@ export class Desktop {
   /** The windows on the screen, the topmost first. */
   async windows(): Promise<XWindow[]> {
     const tree = await this.run('xwininfo', '-root', '-tree');
-    const row =
-      /^ +(0x\w+) (?:"(.*)"|\(has no name\)): \("(.*?)" .* (\d+)x(\d+)\S+ +\+(-?\d+)\+(-?\d+)$/gm;
+    const row = /^ +(0x\w+) (?:"(.*)"|\(has no name\)): \("(.*?)" .* (\d+x\d+)\S+ +\S+$/gm;
     const found = Array.from(
       tree.matchAll(row),
-      async ([, id = '', title = '', instance = '', ...numbers]) => {
-        const [width = 0, height = 0, x = 0, y = 0] = numbers.map(Number);
-        if (width * height <= 1) return []; // Toolkits keep many of these for their own use.
-        // A window may be gone by the time that it is asked about.
-        const ask = (program: string, ...args: string[]) =>
-          this.run(program, '-id', id, ...args).catch(() => '');
-        if (!(await ask('xwininfo')).includes('IsViewable')) return [];
-        const role = /"(.*)"/.exec(await ask('xprop', 'WM_WINDOW_ROLE'))?.[1] ?? '';
-        return [{ id, title, instance, role, x, y, width, height }];
+      async ([, id = '', title = '', instance = '', size]) => {
+        // Toolkits keep many windows of one pixel for their own use. The others are asked again:
+        // in the tree, a window that is about to be shown may still have its first size.
+        const bounds = size !== '1x1' && (await this.boundsOf(id));
+        if (!bounds) return [];
+        const property = await this.run('xprop', '-id', id, 'WM_WINDOW_ROLE').catch(() => '');
+        return [{ id, title, instance, role: /"(.*)"/.exec(property)?.[1] ?? '', ...bounds }];
       },
     );
     return (await Promise.all(found)).flat();

@@ -43,11 +43,9 @@ export function CanvasPage() {
 
   return (
     <div className={styles.page} data-hide-pointer={hasSkin && !cursorVisible}>
-      {tool !== null && (
-        <div onContextMenu={onRightClick}>
-          <DrawingSurface onMount={(mounted) => (editor.current = mounted)} />
-        </div>
-      )}
+      <div onContextMenu={onRightClick}>
+        <DrawingSurface idle={tool === null} onMount={(mounted) => (editor.current = mounted)} />
+      </div>
     </div>
   );
 }

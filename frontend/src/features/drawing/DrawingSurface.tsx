@@ -1,5 +1,11 @@
 import { getAssetUrls } from '@tldraw/assets/selfHosted';
-import { Tldraw, useEditor, type Editor, type TLUiOverrides } from '@tldraw/tldraw';
+import {
+  Tldraw,
+  useEditor,
+  type Editor,
+  type TLStoreWithStatus,
+  type TLUiOverrides,
+} from '@tldraw/tldraw';
 import '@tldraw/tldraw/tldraw.css';
 import { useAtomValue } from 'jotai';
 import { useEffect, useLayoutEffect } from 'react';
@@ -17,10 +23,16 @@ interface Props {
   onMount: (editor: Editor) => void;
   /** Whether the image tool gives way to the select tool as soon as the file dialog opens. */
   selectsWhileAsking?: boolean;
+  /**
+   * Discards the drawing and its editor, and keeps the fonts. Mounting the surface anew would load
+   * them again, which costs WebKit a megabyte each time.
+   */
+  idle?: boolean;
 }
 
 const assetUrls = getAssetUrls();
 const withoutContextMenu: TLUiOverrides = { contextMenu: () => [] };
+const noDrawing: TLStoreWithStatus = { status: 'loading' };
 
 function setUp(editor: Editor) {
   editor.sideEffects.registerBeforeChangeHandler('camera', (_, next) => ({ ...next, x: 0, y: 0 }));
@@ -45,10 +57,11 @@ function Controls({ selectsWhileAsking }: { selectsWhileAsking: boolean }) {
 }
 
 /** Fills its parent with an empty drawing that follows the floating toolbar. */
-export function DrawingSurface({ onMount, selectsWhileAsking = false }: Props) {
+export function DrawingSurface({ onMount, selectsWhileAsking = false, idle = false }: Props) {
   return (
-    <div className={styles.surface}>
+    <div className={styles.surface} hidden={idle}>
       <Tldraw
+        {...(idle && { store: noDrawing })}
         hideUi
         assetUrls={assetUrls}
         overrides={withoutContextMenu}

@@ -272,6 +272,8 @@ export function settingsScenario<SystemApp extends App>(
     await page.click({ text: 'Check for Updates' });
     await page.untilText('Could not check for updates');
     await page.until(`!document.querySelector('main button').disabled`);
+    // The next test could take the passing toast for clipped text.
+    await page.until(`!document.body.innerText.includes('Could not check for updates')`);
   });
 
   test.each([

@@ -87,6 +87,7 @@ test('Quit ends both programs', async () => {
 
 test('a restart is not taken for a second start, and keeps what was not yet saved', async () => {
   await app.launch();
+  await app.untilLogged('Client connected!', 2);
   await (
     await app.page('toolbar')
   ).evaluate(`void setTimeout(() => {

@@ -140,7 +140,7 @@ void OverlayApp::update_overlay() {
     }
     bool moving = now - last_move_time_ < settling_time;
 
-    if (moved || redrawn)
+    if (moved || redrawn || is_displaced())
         follow_pointer(moved);
     else if (!moving && !settings_.always_visible)
         follow_system_pointer_showing();
@@ -194,6 +194,14 @@ void OverlayApp::follow_pointer(bool moved) {
     }
     if (raises_itself_)
         window_->raise_without_focus();
+}
+
+/// The system moves windows off a monitor that goes away, and a window manager may place a window
+/// anew each time it is shown. The pointer may not move for a while after either.
+bool OverlayApp::is_displaced() const {
+    return window_->is_visible() &&
+           window_->bounds() !=
+               placement_.window_bounds(last_pointer_.value_or(os::PhysicalPoint{}));
 }
 
 /// Where a program hides the resting pointer, as a video player does, the skin goes with it.

@@ -53,6 +53,7 @@ private:
     void load_new_skin();
     void redraw();
     base::Result<> draw_frame();
+    bool is_displaced() const;
     void follow_pointer(bool moved);
     void follow_system_pointer_showing();
     void switch_system_pointer(bool pointer_readable);

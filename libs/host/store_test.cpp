@@ -12,17 +12,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Removed only after the stores that it holds, since their saver may still be writing into it.
+struct TemporaryFolder {
+    TemporaryFolder() { fs::create_directories(path); }
+    ~TemporaryFolder() { fs::remove_all(path); }
+
+    const fs::path path = fs::temp_directory_path() /
+                          base::path_from_utf8(fmt::format("store-鼠-{}", std::random_device()()));
+};
+
 class StoreTest : public testing::Test {
 protected:
-    StoreTest() { fs::create_directories(folder); }
-    ~StoreTest() override { fs::remove_all(folder); }
-
     void put(const char* name, std::string_view text) { std::ofstream(folder / name) << text; }
     std::string text_of(const char* name) { return base::read_file(folder / name).value_or(""); }
     Json saved() { return Json::parse(text_of("a.json"), nullptr, false); }
 
-    const fs::path folder = fs::temp_directory_path() / base::path_from_utf8(fmt::format(
-                                                            "store-鼠-{}", std::random_device()()));
+    TemporaryFolder temporary;
+    const fs::path& folder = temporary.path;
     Stores stores{folder};
 };
 

@@ -40,13 +40,19 @@ private:
 
     base::Result<> present(const Frame& frame, os::PhysicalRect) override {
         frame_ = frame;
-        if (std::exchange(needs_resize_, false))
+        bool resized = std::exchange(needs_resize_, false);
+        if (resized)
             TRY(check(target_->Resize(pixel_size())));
         // Showing the window brings a paint request.
         if (!IsWindowVisible(window_))
             return {};
         ValidateRect(window_, nullptr);
-        return draw(frame_, size_, {});
+        TRY(draw(frame_, size_, {}));
+        // A frame presented while the window's new size is still on its way to the screen can
+        // be shown stretched to the old one; the paint request comes after it has arrived.
+        if (resized)
+            InvalidateRect(window_, nullptr, FALSE);
+        return {};
     }
 
     static LRESULT CALLBACK on_message(HWND window, UINT message, WPARAM first, LPARAM second,

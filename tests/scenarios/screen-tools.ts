@@ -75,6 +75,11 @@ export function screenToolScenarios(
     await app.desktop.key(hotkeys.save);
     await answerSaveDialog(path);
     await until('the file', () => existsSync(path));
+    // Under Wine the dialog can outlast its answer, and take a click that is meant for what follows.
+    await until(
+      'the dialog to go',
+      async () => !(await app.desktop.windows()).some(({ title }) => title === '保存图片'),
+    );
     const picture = Picture.fromPng(path);
     expect([picture.width, picture.height]).toEqual([1920, 1080]);
     return picture;

@@ -28,6 +28,16 @@ base::Result<> put_response(webview2::Environment& environment,
     return check(event.put_Response(made.Get()));
 }
 
+/// COM promises one address for an object's IUnknown, whatever interface it is reached through.
+bool is_same_object(IUnknown* one, IUnknown* other) {
+    auto identity = [](IUnknown* object) {
+        ComPtr<IUnknown> unknown;
+        object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(unknown.GetAddressOf()));
+        return unknown;
+    };
+    return identity(one) == identity(other);
+}
+
 } // namespace
 
 Session::Session(std::shared_ptr<Runtime> runtime, HWND window, ViewOptions options,
@@ -243,7 +253,10 @@ base::Result<> Session::on_request(WebView*, WebResourceRequestedEventArgs* even
     return {};
 }
 
-base::Result<> Session::on_process_failed(WebView*, ProcessFailedEventArgs* event) {
+base::Result<> Session::on_process_failed(WebView* sender, ProcessFailedEventArgs* event) {
+    // A view that has been replaced may still report the end of the browser that it shared.
+    if (!sender || !view_ || !is_same_object(sender, view_.Get()))
+        return {};
     ProcessFailedKind kind{};
     TRY(check(event->get_ProcessFailedKind(&kind)));
     bool is_browser = kind == ProcessFailedKind::BrowserProcessExited;

@@ -1,6 +1,7 @@
 import { setTimeout as sleep } from 'node:timers/promises';
 import { build, preview, type InlineConfig } from 'vite';
 import { Inspector } from '../tests/desktop/inspector';
+import type { LinuxApp } from '../tests/desktop/app';
 import type { Desktop } from '../tests/support/desktop';
 import { freePort, projectPath } from '../tests/support/processes';
 import { until } from '../tests/support/wait';
@@ -13,6 +14,11 @@ interface Canvas {
   page: { evaluate(expression: string): Promise<unknown> };
 }
 
+interface Readings {
+  openings: number[];
+  rates: number[];
+}
+
 const barePage: InlineConfig = {
   root: projectPath('bench/page'),
   publicDir: projectPath('build/assets/public'),
@@ -20,7 +26,14 @@ const barePage: InlineConfig = {
   logLevel: 'error',
 };
 
-async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
+/**
+ * The load of a shared machine drifts within a minute, and the frame rate follows it. So the two
+ * canvases take turns, each with a fresh program, rather than one measured after the other.
+ */
+const turns = 3;
+const openingsPerTurn = 2;
+
+async function measure(desktop: Desktop, { role, closingKey, page }: Canvas): Promise<Readings> {
   const untilEditor = async () => {
     await probe(desktop, 'shown', role);
     await until('the editor', () => page.evaluate(`Boolean(document.querySelector('.tl-canvas'))`));
@@ -56,46 +69,67 @@ async function measure(desktop: Desktop, { role, closingKey, page }: Canvas) {
   };
 
   await sleep(2000);
-  return { opening: median(await repeat(5, opening)), rate: median(await repeat(3, frameRate)) };
+  return { openings: await repeat(openingsPerTurn, opening), rates: [await frameRate()] };
 }
 
-async function measureBarePage(desktop: Desktop) {
-  await build(barePage);
-  const server = await preview({ ...barePage, preview: { port: await freePort() } });
+async function measureOurs(app: LinuxApp) {
+  await launch(app);
   try {
-    const port = await freePort();
-    startBare(desktop, 'bare_view', ['hotkey', server.resolvedUrls!.local[0]!, '2'], {
-      WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
-    });
+    const page = await app.page('canvas');
+    return await measure(app.desktop, { role: 'canvas', closingKey: 'Escape', page });
+  } finally {
+    await endPrograms(app.desktop);
+  }
+}
+
+async function measureBarePage(desktop: Desktop, address: string) {
+  const port = await freePort();
+  startBare(desktop, 'bare_view', ['hotkey', address, '2'], {
+    WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
+  });
+  try {
     const view = await until('the bare page', async () => (await Inspector.views(port))[0]);
     const page = await Inspector.connect(view.socket);
     await until('the SDK', () => page.evaluate(`document.title === 'ready'`));
-    return await measure(desktop, { role: 'bare', closingKey: 'ctrl+2', page });
+    const readings = await measure(desktop, { role: 'bare', closingKey: 'ctrl+2', page });
+    page.close();
+    return readings;
   } finally {
-    await server.close();
+    await endPrograms(desktop);
   }
 }
 
 export const drawing = () =>
   onStage(async (app): Promise<Figure[]> => {
-    await launch(app);
-    const page = await app.page('canvas');
-    const ours = await measure(app.desktop, { role: 'canvas', closingKey: 'Escape', page });
-    await endPrograms(app.desktop);
-    const floor = await measureBarePage(app.desktop);
+    await build(barePage);
+    const server = await preview({ ...barePage, preview: { port: await freePort() } });
+    const ours: Readings = { openings: [], rates: [] };
+    const floor: Readings = { openings: [], rates: [] };
+    const add = (all: Readings, { openings, rates }: Readings) => {
+      all.openings.push(...openings);
+      all.rates.push(...rates);
+    };
+    try {
+      for (let turn = 0; turn < turns; ++turn) {
+        add(ours, await measureOurs(app));
+        add(floor, await measureBarePage(app.desktop, server.resolvedUrls!.local[0]!));
+      }
+    } finally {
+      await server.close();
+    }
     return [
       {
         name: 'Drawing: hotkey to a canvas that takes a stroke',
         unit: 'ms',
-        ours: ours.opening,
-        floor: floor.opening,
+        ours: median(ours.openings),
+        floor: median(floor.openings),
         target: atMost(300),
       },
       {
         name: 'Drawing: frames during a stroke',
         unit: '/s',
-        ours: ours.rate,
-        floor: floor.rate,
+        ours: median(ours.rates),
+        floor: median(floor.rates),
         target: atLeastTimesFloor(0.9),
       },
     ];

@@ -197,16 +197,22 @@ export class Desktop {
   }
 
   /** Each is a combination such as "ctrl+2" or "Escape". */
+  /** Runs before the keyboard is used; see `WindowsApp`. */
+  beforeKeys = async () => {};
+
   async key(...combinations: string[]) {
+    await this.beforeKeys();
     await this.run('xdotool', 'key', ...combinations);
   }
 
   async holdingKey(key: string, action: () => Promise<unknown>) {
+    await this.beforeKeys();
     await this.run('xdotool', 'keydown', key);
     await action().finally(() => this.run('xdotool', 'keyup', key));
   }
 
   async type(text: string) {
+    await this.beforeKeys();
     await this.run('xdotool', 'type', '--', text);
   }
 }

@@ -97,6 +97,7 @@ export class WindowsApp extends App {
     };
     super(wine.desktop, folders, options);
     wine.env.STAND_IN_PORT = String(relay.port);
+    wine.desktop.beforeKeys = () => this.keepKeyboardInWine();
   }
 
   /** A Windows with the stand-in runtime, on which the program does not run until `launch`. */
@@ -165,6 +166,23 @@ export class WindowsApp extends App {
       async () =>
         (await this.wine.windows()).find(({ className }) => className === '#32768')?.bounds,
     );
+  }
+
+  /**
+   * Wine hears keys, hotkeys too, only while one of its windows has the keyboard, and closing or
+   * minimising the window that had it may leave it to none.
+   */
+  private async keepKeyboardInWine() {
+    const hasKeyboard = async () => {
+      const id = (await this.desktop.run('xdotool', 'getactivewindow').catch(() => '')).trim();
+      return (
+        id !== '' &&
+        /\.exe"/.test(await this.desktop.run('xprop', '-id', id, 'WM_CLASS').catch(() => ''))
+      );
+    };
+    if (await hasKeyboard()) return;
+    await this.desktop.run('xdotool', 'search', '--name', '^backdrop$', 'windowactivate');
+    await until('a window of Wine with the keyboard', hasKeyboard);
   }
 
   /** With the mouse, since Wine's tray menu never gets the keyboard. */

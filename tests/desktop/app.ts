@@ -75,7 +75,7 @@ export class LinuxApp extends App {
   private constructor(
     desktop: Desktop,
     protected override readonly options: LinuxAppOptions,
-    private readonly inspectorPort: number,
+    private inspectorPort: number,
   ) {
     const folders = {
       appData: join(desktop.env.XDG_CONFIG_HOME!, identifier),
@@ -92,6 +92,12 @@ export class LinuxApp extends App {
 
   static async start(options: LinuxAppOptions = {}) {
     return (await LinuxApp.prepare(options)).launch();
+  }
+
+  /** The port of a program that has ended may be taken meanwhile, or not yet free again. */
+  override async launch() {
+    this.inspectorPort = await freePort();
+    return super.launch();
   }
 
   spawn() {

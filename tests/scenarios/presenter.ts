@@ -77,6 +77,10 @@ export class Surface {
   async write(at: Point, text: string) {
     await this.click(at);
     await this.page.until(`document.activeElement.tagName === 'TEXTAREA'`);
+    // The editor fills a newly focused text field in the next frame, over what was typed before.
+    await this.page.evaluate(`void ((window.hasNextFrame = false),
+      requestAnimationFrame(() => requestAnimationFrame(() => (window.hasNextFrame = true))))`);
+    await this.page.until('window.hasNextFrame');
     await this.page.type(text);
     await this.page.until(`editor.getEditingShape().props.text === ${JSON.stringify(text)}`);
     return this.page.evaluate<Shape>('editor.getEditingShape()');

@@ -229,6 +229,8 @@ export function settingsScenario<SystemApp extends App>(
     await page.drag(circle, { x: circle.x + 200, y: circle.y });
     await page.click({ text: 'Upload' });
     await untilStored(app, 'toolbar.json', { logo_enabled: true });
+    // Until the dialog has slid away, it takes the clicks meant for the page under it.
+    await page.until(`!document.querySelector('[role=dialog]')`);
 
     // At the circle's limit, the picture's change of colour lies 330 pixels into the logo.
     const folder = join(app.folders.localData, 'toolbar');

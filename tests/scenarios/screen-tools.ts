@@ -274,9 +274,7 @@ export function screenToolScenarios(
     test('a frozen zoom that no canvas comes to can still be closed', async () => {
       await openWhiteboard();
       const clicks = app.log().split('switchTool: hotkey_tool_darw').length;
-      // Wine hears hotkeys only while one of its windows has the keyboard.
-      await app.desktop.click({ x: 100, y: 500 });
-      await until('a window with the keyboard', () => app.desktop.focusedWindow());
+      await stage.move({ x: 100, y: 500 });
       await app.desktop.key(hotkeys.zoom);
       await app.window('screenzoom');
       await app.desktop.click();

@@ -196,10 +196,10 @@ export class Desktop {
     );
   }
 
-  /** Each is a combination such as "ctrl+2" or "Escape". */
   /** Runs before the keyboard is used; see `WindowsApp`. */
   beforeKeys = async () => {};
 
+  /** Each is a combination such as "ctrl+2" or "Escape". */
   async key(...combinations: string[]) {
     await this.beforeKeys();
     await this.run('xdotool', 'key', ...combinations);

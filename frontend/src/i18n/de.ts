@@ -5,7 +5,7 @@ export const de: Table = {
   settings: {
     basic: {
       title: 'Allgemein',
-      autoStart: 'Mit dem System starten',
+      autoStart: 'Mit Windows starten',
       language: {
         title: 'Sprache / Language',
         info: 'Sprache der Anwendung wählen',
@@ -41,10 +41,10 @@ export const de: Table = {
         info: 'Zeigt Klicks am Zeigerdesign an',
       },
       topCursor: {
-        title: 'Immer ganz oben',
+        title: 'Immer im Vordergrund',
         info: 'Hält das Zeigerdesign über allen Fenstern',
         restartNotice:
-          'Erfolgreich {{action}}. Die Änderung gilt nach einem Neustart von GlintPoint.\nJetzt neu starten?',
+          'Die Einstellung wurde {{action}}. Die Änderung wird nach einem Neustart von GlintPoint wirksam.\nJetzt neu starten?',
       },
       skins: 'Zeigerdesigns',
       none: 'Keines',
@@ -65,7 +65,7 @@ export const de: Table = {
       selectSkinImage: 'Bild wählen',
       imageFiles: 'Bilder',
       addFailedRatio: 'Das Bild muss das Format 1:1 haben',
-      setFocus: 'Spitze setzen',
+      setFocus: 'Klickpunkt',
       setClickPoint: 'Klickpunkt festlegen',
       dragCrosshair: 'Ziehen, um den Klickpunkt festzulegen',
       confirmDelete: 'Design löschen?',
@@ -86,7 +86,7 @@ export const de: Table = {
     hotkey: {
       title: 'Tastenkürzel',
       groups: {
-        toolbar: 'Werkzeugleiste',
+        toolbar: 'Werkzeuge',
         toolbarAction: 'Aktionen',
         toolbarColor: 'Farben/Linien',
         tools: 'Funktionen',
@@ -109,8 +109,8 @@ export const de: Table = {
         eraser: 'Radierer',
         selectTrack: 'Auswählen',
         undo: 'Rückgängig',
-        clear: 'Leeren',
-        toggleToolbar: 'Ein/Aus',
+        clear: 'Alles löschen',
+        toggleToolbar: 'Ein-/Ausblenden',
         exit: 'Beenden',
         solid: 'Durchgezogen',
         dashed: 'Gestrichelt',
@@ -122,7 +122,7 @@ export const de: Table = {
         grey: 'Grau',
         white: 'Weiß',
         violet: 'Violett',
-        toggleVisibility: 'Ein/Aus',
+        toggleVisibility: 'Ein-/Ausblenden',
         saveLocal: 'Speichern',
       },
       resetDefault: 'Zurücksetzen',
@@ -186,8 +186,8 @@ export const de: Table = {
     triangle: 'Dreieck',
     sketchPen: 'Skizzenstift',
     candiedHawthorn: 'Fruchtspieß',
-    metalWand: 'Metallstab',
-    woodenWand: 'Holzstab',
+    metalWand: 'Zauberstab (Metall)',
+    woodenWand: 'Zauberstab (Holz)',
     fairyWand: 'Feenstab',
     rocket: 'Rakete',
     redDot: 'Roter Punkt',
@@ -199,7 +199,7 @@ export const de: Table = {
     rightClickInfo: 'Beim Drücken der rechten Maustaste',
     rightClickAction: 'Aktion bei Rechtsklick',
     none: 'Keine',
-    clear: 'Zeichnung leeren',
+    clear: 'Zeichnung löschen',
     exit: 'Zeichnen beenden',
     defaultCursor: 'Standardzeiger',
     show: 'Anzeigen',
@@ -242,7 +242,7 @@ export const de: Table = {
     wheelShortcutsTip: 'Alt + Mausrad ändert die Größe sofort',
   },
   whiteboard: {
-    clear: 'Tafel leeren',
+    clear: 'Whiteboard leeren',
     exit: 'Beenden',
     save: 'Speichern',
     saveSuccess: 'Gespeichert',
@@ -291,7 +291,7 @@ export const de: Table = {
       countdown: 'Countdown',
       eraser: 'Radierer',
       undo: 'Rückgängig',
-      clear: 'Zeichnung leeren',
+      clear: 'Zeichnung löschen',
       close: 'Zeichnung schließen',
     },
     sizes: {
@@ -318,7 +318,8 @@ export const de: Table = {
   spotlight: {
     areaSize: 'Bereichsgröße',
     maskOpacity: 'Deckkraft',
-    middleButtonDoubleClick: 'Doppelklick mit der mittleren Maustaste schaltet den Scheinwerfer um',
+    middleButtonDoubleClick:
+      'Doppelklick mit der mittleren Maustaste schaltet den Scheinwerfer ein oder aus',
     wheelShortcuts: 'Bereichsgröße anpassen',
     wheelShortcutsTip: 'Alt + Mausrad ändert die Größe sofort',
   },

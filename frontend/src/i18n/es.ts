@@ -20,7 +20,7 @@ export const es: Table = {
         info: 'El diseño del puntero no se ocultará automáticamente',
       },
     },
-    skin: 'Puntero',
+    skin: 'Diseño del puntero',
     mouseskin: {
       displaySettings: 'Ajustes de visualización',
       size: 'Tamaño',

@@ -20,7 +20,7 @@ export const fr: Table = {
         info: 'L’habillage du pointeur ne se masque pas automatiquement',
       },
     },
-    skin: 'Pointeur',
+    skin: 'Habillage du pointeur',
     mouseskin: {
       displaySettings: 'Affichage',
       size: 'Taille',

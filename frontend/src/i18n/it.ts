@@ -20,7 +20,7 @@ export const it: Table = {
         info: 'La skin del puntatore non si nasconde automaticamente',
       },
     },
-    skin: 'Puntatore',
+    skin: 'Skin del puntatore',
     mouseskin: {
       displaySettings: 'Visualizzazione',
       size: 'Dimensione',

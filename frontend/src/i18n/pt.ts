@@ -20,7 +20,7 @@ export const pt: Table = {
         info: 'A skin do ponteiro não será ocultada automaticamente',
       },
     },
-    skin: 'Ponteiro',
+    skin: 'Skin do ponteiro',
     mouseskin: {
       displaySettings: 'Configurações de exibição',
       size: 'Tamanho',

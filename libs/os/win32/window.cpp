@@ -192,7 +192,7 @@ private:
             DwmSetWindowAttribute(handle(), DWMWA_TRANSITIONS_FORCEDISABLED, &disabled,
                                   sizeof disabled);
         }
-        if (options_.transparent && options_.kind == WindowKind::Page) {
+        if (is_layered_page()) {
             SetLayeredWindowAttributes(handle(), 0, 255, LWA_ALPHA);
             // Blurring an empty region blurs nothing, but makes the surface's alpha count.
             Unique<HRGN, DeleteObject> empty(CreateRectRgn(0, 0, -1, -1));
@@ -235,6 +235,9 @@ private:
                 return 0;
             case WM_NCHITTEST:
                 return HTCLIENT;
+            case WM_WINDOWPOSCHANGED: // A new monitor comes with a move.
+                refresh_hit_test_area(*reinterpret_cast<const WINDOWPOS*>(lparam));
+                return std::nullopt; // The system's handling sends WM_MOVE and WM_SIZE.
             case WM_NCACTIVATE:
                 return DefWindowProcW(handle(), message, wparam, -1);
             case WM_SYSCOMMAND: // Alt alone would open a menu that the window does not have.
@@ -314,6 +317,19 @@ private:
         auto codes = std::ranges::find(edges, sizing_edge, &EdgeCodes::sizing);
         if (events_.on_sizing && codes != std::end(edges))
             proposed = to_native(events_.on_sizing(codes->edge, from_native(proposed)));
+    }
+
+    bool is_layered_page() const {
+        return options_.transparent && options_.kind == WindowKind::Page;
+    }
+
+    /// Windows keeps a layered window's old hit-test area after it has been moved or resized,
+    /// until its attributes are set again; clicks on the part that a grown toolbar or whiteboard
+    /// has gained would otherwise fall through to the window below.
+    void refresh_hit_test_area(const WINDOWPOS& position) const {
+        constexpr UINT unmoved = SWP_NOMOVE | SWP_NOSIZE;
+        if (is_layered_page() && (position.flags & unmoved) != unmoved)
+            SetLayeredWindowAttributes(handle(), 0, 255, LWA_ALPHA);
     }
 
     /// Its bounds are the last ones before the window was minimised.

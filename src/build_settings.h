@@ -12,6 +12,8 @@ struct BuildSettings {
     std::string_view support_address;
     std::string_view updater_pubkey;
     bool developer_tools = false;
+    /// The origin of the pages in a build made for the development server.
+    std::string_view development_server;
 };
 
 /// Defined in a source that the build writes for each program.

@@ -100,5 +100,6 @@ host::Context build_context(const BuildSettings& settings) {
         .page_settings = {{"staticHost", std::string(settings.static_host)},
                           {"supportAddress", std::string(settings.support_address)}},
         .developer_tools = settings.developer_tools,
+        .development_server = std::string(settings.development_server),
     };
 }

@@ -60,8 +60,8 @@ std::vector<webview::Site> sites_of(App& app) {
                  return serve_asset(context.assets, context.policy, address, pages);
              }),
         site(app, files_site,
-             [files, pages](const std::string& address) {
-                 return serve_local_file(address, files, pages);
+             [files, readers = pages_origin(app.context())](const std::string& address) {
+                 return serve_local_file(address, files, readers);
              }),
     };
 }

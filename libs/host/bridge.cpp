@@ -89,7 +89,7 @@ std::string new_key() {
 std::string startup_script(const App& app, const std::string& label, const std::string& key) {
     static const std::string run = new_key();
     Json setup{
-        {"origin", webview::origin_of(pages_site)},
+        {"origin", pages_origin(app.context())},
         {"assetOrigin", webview::origin_of(files_site)},
         {"label", label},
         {"key", key},
@@ -108,7 +108,7 @@ std::string startup_script(const App& app, const std::string& label, const std::
 
 base::Result<> receive(App& app, Window& window, const std::string& key, std::string_view source,
                        std::string_view text) {
-    if (!belongs_to_origin(source, webview::origin_of(pages_site)))
+    if (!belongs_to_origin(source, pages_origin(app.context())))
         return base::error("it comes from {}", base::quoted(source));
     auto message = TRY(read_record(parse_json(text), "Message", Field{"key", &Message::key},
                                    Field{"id", &Message::id}, Field{"command", &Message::command},

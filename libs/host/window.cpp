@@ -24,7 +24,7 @@ base::Result<> Window::open(webview::Environment& environment, const os::WindowO
     native_ = TRY(os::Window::create(options, native_events()));
     view_ =
         TRY(environment.create_view(*native_,
-                                    {.address = webview::origin_of(pages_site).append(page),
+                                    {.address = pages_origin(app_.context()).append(page),
                                      .transparent = options.transparent,
                                      .startup_script = bridge::startup_script(app_, label_, key)},
                                     view_events(key)));
@@ -54,7 +54,7 @@ webview::ViewEvents Window::view_events(const std::string& key) {
             },
         .allow_navigation =
             [this](const std::string& address) {
-                bool is_ours = belongs_to_origin(address, webview::origin_of(pages_site));
+                bool is_ours = belongs_to_origin(address, pages_origin(app_.context()));
                 if (!is_ours)
                     logger.warn("{}: refused to navigate to {}", label_, base::quoted(address));
                 return is_ours;

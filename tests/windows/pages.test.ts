@@ -7,6 +7,7 @@ import { WindowsApp, type ChromiumPage } from './app';
 const origin = 'http://glintpoint.localhost';
 const scale = 2;
 const failedProcess = { browser: 0, renderer: 1 };
+const developmentServer = 'http://localhost:1420/';
 
 describe('with a runtime', () => {
   let app: WindowsApp;
@@ -74,13 +75,24 @@ describe('with a runtime', () => {
   });
 
   test('a view stays on its origin and opens no window', async () => {
-    for (const address of ['https://foreign.invalid/', `${origin}.foreign.invalid/`]) {
+    // The development server's address, too, is taken only by the build made for it.
+    const foreign = ['https://foreign.invalid/', `${origin}.foreign.invalid/`, developmentServer];
+    for (const address of foreign) {
       await page.evaluate(`void location.assign('${address}')`);
       await app.untilLogged(`settings: refused to navigate to "${address}"`);
     }
     expect(await page.evaluate('location.origin')).toBe(origin);
     expect(await page.view.raise('newWindow', 'file:///C:/windows/notepad.exe')).toBe(true);
     await app.untilLogged('not a web, mail or telephone link');
+  });
+
+  test('a frame may go only where its page may', async () => {
+    // The policy would stop such a frame first, so the runtime's event is raised directly.
+    for (const address of ['https://foreign.invalid/', 'http://asset.localhost/C%3A%2F']) {
+      expect(await page.view.raise('frameNavigating', address)).toBe(true);
+      await app.untilLogged(`settings: refused to navigate to "${address}"`);
+    }
+    expect(await page.view.raise('frameNavigating', `${origin}/favicon.ico`)).toBe(false);
   });
 
   test('a call is refused from a foreign origin, and the same call is taken from our own', async () => {
@@ -92,8 +104,10 @@ describe('with a runtime', () => {
       chrome.webview.postMessage = postMessage;
     })`);
 
-    await page.view.raise('message', [`${origin}.foreign.invalid/`, call]);
-    await app.untilLogged('settings: refused a call');
+    for (const source of [`${origin}.foreign.invalid/`, developmentServer]) {
+      await page.view.raise('message', [source, call]);
+      await app.untilLogged(`settings: refused a call: it comes from "${source}"`);
+    }
     expect(await probe()).toBe('before');
 
     await page.view.raise('message', [`${origin}/settings`, call]);
@@ -112,6 +126,7 @@ describe('with a runtime', () => {
     const labels = ['toolbar', 'canvas', 'settings'];
     for (const label of labels) await app.page(label);
     const before = openViews();
+    const starts = app.relay.starts;
     for (const view of before) {
       void view.raise('failed', failedProcess.renderer);
       void view.raise('failed', failedProcess.browser);
@@ -119,9 +134,26 @@ describe('with a runtime', () => {
     }
 
     await until('the old views to close', () => before.every((view) => view.page.isClosed()));
+    // Until the old browser has let go of the data folder, a new one would fail.
+    expect(app.relay.starts).toBe(starts);
+    await app.relay.exitBrowser();
     for (const label of labels) await app.page(label);
+    expect(app.relay.starts).toBe(starts + 1);
     expect(openViews()).toHaveLength(labels.length);
     for (const label of labels) expect(await version(await app.page(label))).toBeTypeOf('string');
+  });
+
+  test('a new browser that cannot start at once is tried again, and the window stays', async () => {
+    const old = await app.page('toolbar');
+    const starts = app.relay.starts;
+    app.relay.failingStarts = 2;
+    void old.view.raise('failed', failedProcess.browser);
+    await until('the old view to close', () => old.view.page.isClosed());
+    await app.relay.exitBrowser();
+
+    expect(await version(await app.page('toolbar'))).toBeTypeOf('string');
+    expect(app.relay.starts).toBe(starts + 3);
+    expect(await app.bounds('toolbar')).toBeDefined();
   });
 });
 

@@ -15,6 +15,12 @@ constexpr auto missing_runtime =
     "The Microsoft Edge WebView2 Runtime is needed and was not found. Install it from "
     "https://developer.microsoft.com/microsoft-edge/webview2 and start the program again.";
 
+/// After the end of a browser, a new environment may fail until the old browser has released the
+/// data folder. Newer runtimes tell when it has; with older ones there is only trying again.
+constexpr int retries_after_browser_end = 5;
+constexpr std::chrono::milliseconds retry_pause{500};
+constexpr std::chrono::milliseconds longest_wait_for_exit{5000};
+
 constexpr auto runtime_key =
     LR"(Software\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5})";
 
@@ -121,22 +127,63 @@ void Runtime::with_environment(std::function<void(Made)> use) {
     if (environment_)
         return use(environment_);
     waiting_.push_back(std::move(use));
-    if (waiting_.size() > 1)
+    if (waiting_.size() > 1 || pause_)
         return;
+    if (ending_) // The end of its browser may never be told after all.
+        return retry_after(longest_wait_for_exit);
+    create();
+}
 
+void Runtime::create() {
+    pause_.reset();
+    ending_.Reset();
     auto completed = handler<webview2::EnvironmentCompleted>(
-        [self = shared_from_this()](HRESULT code, webview2::Environment* environment) {
-            if (SUCCEEDED(code) && environment)
-                self->finish(ComPtr<webview2::Environment>(environment));
-            else
-                self->finish(os::win32::error_of(FAILED(code) ? code : E_POINTER));
+        [weak = weak_from_this()](HRESULT code, webview2::Environment* environment) {
+            if (auto self = weak.lock())
+                self->on_created(code, environment);
         });
     ComPtr<webview2::EnvironmentOptions> settings(
         static_cast<webview2::EnvironmentOptions*>(new Options));
-    if (auto started =
-            check(creator_(options_.data_folder.c_str(), settings.Get(), completed.Get()));
-        !started)
-        finish(tl::unexpected(started.error()));
+    if (HRESULT code = creator_(options_.data_folder.c_str(), settings.Get(), completed.Get());
+        FAILED(code))
+        on_created(code, nullptr);
+}
+
+void Runtime::on_created(HRESULT code, webview2::Environment* environment) {
+    if (SUCCEEDED(code) && environment) {
+        has_exited_ = false;
+        attempts_left_ = 0;
+        if (auto newer = query<webview2::Environment5>(environment)) {
+            auto on_exit = [weak = weak_from_this(), environment](webview2::Environment*,
+                                                                  IUnknown*) {
+                if (auto self = weak.lock())
+                    self->on_browser_exited(environment);
+            };
+            EventRegistrationToken token{};
+            newer->add_BrowserProcessExited(handler<webview2::BrowserProcessExited>(on_exit).Get(),
+                                            &token);
+        }
+        return finish(ComPtr<webview2::Environment>(environment));
+    }
+    if (attempts_left_ > 0) {
+        --attempts_left_;
+        return retry_after(retry_pause);
+    }
+    finish(os::win32::error_of(FAILED(code) ? code : E_POINTER));
+}
+
+void Runtime::on_browser_exited(const webview2::Environment* environment) {
+    if (ending_.Get() != environment) {
+        has_exited_ = has_exited_ || environment_.Get() == environment;
+        return;
+    }
+    ending_.Reset();
+    if (!waiting_.empty())
+        create();
+}
+
+void Runtime::retry_after(std::chrono::milliseconds pause) {
+    pause_ = os::Timer::create(pause, [this] { create(); });
 }
 
 void Runtime::finish(const Made& made) {
@@ -147,8 +194,12 @@ void Runtime::finish(const Made& made) {
 }
 
 void Runtime::forget(const webview2::Environment* environment) {
-    if (environment_.Get() == environment)
-        environment_.Reset();
+    if (environment_.Get() != environment)
+        return;
+    auto ended = std::exchange(environment_, nullptr);
+    if (!std::exchange(has_exited_, false))
+        ending_ = ended;
+    attempts_left_ = retries_after_browser_end;
 }
 
 } // namespace webview

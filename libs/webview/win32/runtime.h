@@ -2,7 +2,10 @@
 
 #include "com.h"
 
+#include <os/event_loop.h>
 #include <webview/webview.h>
+
+#include <chrono>
 
 namespace webview {
 
@@ -29,6 +32,10 @@ public:
     void forget(const webview2::Environment* environment);
 
 private:
+    void create();
+    void on_created(HRESULT code, webview2::Environment* environment);
+    void on_browser_exited(const webview2::Environment* environment);
+    void retry_after(std::chrono::milliseconds pause);
     void finish(const Made& made);
 
     Creator creator_;
@@ -36,6 +43,15 @@ private:
     ComPtr<webview2::Environment> environment_;
     std::vector<std::function<void(Made)>> waiting_;
     std::weak_ptr<void> clear_background_;
+
+    /// A new environment fails while the last browser still holds the data folder, so this one
+    /// waits for the end of its browser's processes.
+    ComPtr<webview2::Environment> ending_;
+    /// The browser of `environment_` has already gone, before any view has said so.
+    bool has_exited_ = false;
+    /// Left for making an environment after the end of a browser; the first one is not retried.
+    int attempts_left_ = 0;
+    std::unique_ptr<os::Timer> pause_;
 };
 
 } // namespace webview

@@ -121,6 +121,8 @@ base::Result<> Session::on_controller(HRESULT code, Controller* controller) {
     clear_background_.reset();
 
     TRY(listen(&WebView::add_NavigationStarting, &Session::on_navigation));
+    // Frames have an event of their own, and may leave the origin no more than the page.
+    TRY(listen(&WebView::add_FrameNavigationStarting, &Session::on_navigation));
     TRY(listen(&WebView::add_NavigationCompleted, &Session::on_loaded));
     TRY(listen(&WebView::add_NewWindowRequested, &Session::on_new_window));
     TRY(listen(&WebView::add_WebMessageReceived, &Session::on_message));

@@ -96,6 +96,7 @@ using NewWindowRequested   = Handler<guid("d4c185fe-c81c-4989-97af-2d3fa7ab5651"
 using WebMessageReceived   = Handler<guid("57213f19-00e6-49fa-8e07-898ea01ecbd2"), WebView*, WebMessageReceivedEventArgs*>;
 using WebResourceRequested = Handler<guid("ab00b74c-15f1-4646-80e8-e76341d25d71"), WebView*, WebResourceRequestedEventArgs*>;
 using ProcessFailed        = Handler<guid("79e0aea4-990b-42d9-aa1d-0fcc2e5bc7f1"), WebView*, ProcessFailedEventArgs*>;
+using BrowserProcessExited = Handler<guid("fa504257-a216-4911-a860-fe8825712861"), Environment*, IUnknown*>;
 
 struct EnvironmentOptions : IUnknown {
     static constexpr GUID iid = guid("2fde08a8-1e9a-4766-8c05-95a9ceb9d1c5");
@@ -112,6 +113,15 @@ struct EnvironmentOptions : IUnknown {
 struct Environment : IUnknown {
     /*  0 */ virtual HRESULT CreateCoreWebView2Controller(HWND, ControllerCompleted*) = 0;
     /*  1 */ virtual HRESULT CreateWebResourceResponse(IStream*, int status, LPCWSTR reason, LPCWSTR headers, WebResourceResponse**) = 0;
+};
+
+/// Environment2 to Environment4 add one, two and one method.
+struct Environment5 : Environment {
+    static constexpr GUID iid = guid("319e423d-e0d7-4b8d-9254-ae9475de9b17");
+    /*  2 */ virtual void slot_2() = 0; virtual void slot_3() = 0; virtual void slot_4() = 0;
+    /*  5 */ virtual void slot_5() = 0; virtual void slot_6() = 0; virtual void slot_7() = 0;
+    /*  8 */ virtual void slot_8() = 0;
+    /*  9 */ virtual HRESULT add_BrowserProcessExited(BrowserProcessExited*, EventRegistrationToken*) = 0;
 };
 
 struct Controller : IUnknown {
@@ -171,7 +181,9 @@ struct WebView : IUnknown {
     /*  8 */ virtual void slot_8() = 0; virtual void slot_9() = 0; virtual void slot_10() = 0;
     /* 11 */ virtual void slot_11() = 0;
     /* 12 */ virtual HRESULT add_NavigationCompleted(NavigationCompleted*, EventRegistrationToken*) = 0;
-    /* 13 */ virtual void slot_13() = 0; virtual void slot_14() = 0; virtual void slot_15() = 0;
+    /* 13 */ virtual void slot_13() = 0;
+    /* 14 */ virtual HRESULT add_FrameNavigationStarting(NavigationStarting*, EventRegistrationToken*) = 0;
+    /* 15 */ virtual void slot_15() = 0;
     /* 16 */ virtual void slot_16() = 0; virtual void slot_17() = 0; virtual void slot_18() = 0;
     /* 19 */ virtual void slot_19() = 0; virtual void slot_20() = 0; virtual void slot_21() = 0;
     /* 22 */ virtual HRESULT add_ProcessFailed(ProcessFailed*, EventRegistrationToken*) = 0;

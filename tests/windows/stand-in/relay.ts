@@ -84,10 +84,11 @@ export class View {
 
   private async route(route: Route) {
     const request = route.request();
-    const isTopNavigation =
-      request.isNavigationRequest() && request.frame() === this.page.mainFrame();
-    if (isTopNavigation && (await this.raise('navigating', request.url())))
-      return route.abort('aborted');
+    if (request.isNavigationRequest()) {
+      // As in the runtime, frames have an event of their own.
+      const event = request.frame() === this.page.mainFrame() ? 'navigating' : 'frameNavigating';
+      if (await this.raise(event, request.url())) return route.abort('aborted');
+    }
     if (!this.prefixes.some((prefix) => request.url().startsWith(prefix))) return route.continue();
 
     const { status, headers, body } = await this.raise<{
@@ -106,9 +107,13 @@ export class View {
 /** The other end of the stand-in runtime: a headless Chromium whose pages share one storage. */
 export class Relay {
   readonly views = new Set<View>();
+  /** How many environments the program has asked for, and how many of the next ones fail. */
+  starts = 0;
+  failingStarts = 0;
   /** The pages' uncaught errors and error lines, policy violations among them. */
   readonly problems: string[] = [];
   private readonly server = createServer({ noDelay: true }, (socket) => this.serve(socket));
+  private readonly environments = new Set<Raise>();
 
   private constructor(private readonly browser: BrowserContext) {}
 
@@ -129,6 +134,11 @@ export class Relay {
     return (this.server.address() as AddressInfo).port;
   }
 
+  /** Tells the program that the processes of its browser have all gone. */
+  async exitBrowser() {
+    await Promise.all([...this.environments].map((raise) => raise('browserExited')));
+  }
+
   async stop() {
     this.server.close();
     await this.browser.close();
@@ -142,14 +152,21 @@ export class Relay {
     const send = (message: object) =>
       socket.writable && socket.write(`${JSON.stringify(message)}\n`);
 
-    const queueOf = (number: number) => {
-      const raise: Raise = (name, value = null) =>
+    const raiseOn =
+      (number: number): Raise =>
+      (name, value = null) =>
         new Promise((resolve) => {
           awaited.set(nextId, resolve);
           send({ id: nextId++, view: number, name, value });
         });
+    const environment = raiseOn(0);
+    this.environments.add(environment);
+
+    const queueOf = (number: number) => {
       if (!queues.has(number)) {
-        const view = new View(this.browser, raise, (problem) => this.problems.push(problem));
+        const view = new View(this.browser, raiseOn(number), (problem) =>
+          this.problems.push(problem),
+        );
         queues.set(number, { view, last: Promise.resolve() });
         this.views.add(view);
       }
@@ -168,7 +185,13 @@ export class Relay {
         };
         const done = () => send({ id, name: 'done', value: null });
         if (name === 'answer') return awaited.get(id)?.(value);
-        if (name === 'start') return done();
+        if (name === 'start') {
+          this.starts++;
+          if (this.failingStarts === 0) return done();
+          this.failingStarts--;
+          const invalidState = 0x8007139f; // The data folder is still in use.
+          return send({ id, name: 'done', value: invalidState });
+        }
         const queue = queueOf(view);
         queue.last = queue.last
           .then(() => queue.view.requests[name]!(value))
@@ -176,6 +199,7 @@ export class Relay {
           .then(done);
       });
     socket.on('close', () => {
+      this.environments.delete(environment);
       for (const { view } of queues.values()) {
         this.views.delete(view);
         view.page?.close().catch(ignore);

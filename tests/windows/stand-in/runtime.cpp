@@ -16,14 +16,17 @@ using nlohmann::json;
 using os::win32::to_utf8;
 using os::win32::to_wide;
 
-/// What is to happen when the relay has carried out each request.
-std::map<int, std::function<void()>> completions;
+/// What is to happen, with the relay's answer, when the relay has carried out each request.
+std::map<int, std::function<void(const json&)>> completions;
 /// The event handlers of each open view, by the event's name.
 std::map<int, std::map<std::string, Ref>> handlers;
+/// That of the newest environment.
+Ref browser_exited;
 int next_number = 1;
 
 HRESULT request(
-    int view, const char* name, json value = {}, std::function<void()> then = [] {}) {
+    int view, const char* name, json value = {},
+    std::function<void(const json&)> then = [](const json&) {}) {
     completions[next_number] = std::move(then);
     link::send({{"id", next_number++}, {"view", view}, {"name", name}, {"value", value}});
     return S_OK;
@@ -136,7 +139,8 @@ struct WebView {
         return handlers[view][event] = handler, S_OK;
     }
     HRESULT run(const char* name, LPCWSTR script, Ref done) {
-        return request(view, name, to_utf8(script), [done] { call(done.Get(), 0, S_OK, L"null"); });
+        return request(view, name, to_utf8(script),
+                       [done](const json&) { call(done.Get(), 0, S_OK, L"null"); });
     }
 
     static std::vector<Slot> slots() {
@@ -147,6 +151,8 @@ struct WebView {
                    LPCWSTR uri) { return request(self->state.view, "navigate", to_utf8(uri)); }},
             {4, [](Self* self,
                    IUnknown* handler) { return self->state.listen("navigating", handler); }},
+            {14, [](Self* self,
+                    IUnknown* handler) { return self->state.listen("frameNavigating", handler); }},
             {12,
              [](Self* self, IUnknown* handler) { return self->state.listen("loaded", handler); }},
             {22,
@@ -207,7 +213,7 @@ struct Controller {
 struct Environment {
     static HRESULT create_controller(void*, HWND window, IUnknown* handler) {
         int view = next_number++;
-        return request(view, "open", {}, [=, done = Ref(handler)] {
+        return request(view, "open", {}, [=, done = Ref(handler)](const json&) {
             if (IsWindow(window)) {
                 call(done.Get(), 0, S_OK, make(Controller{view, window}).Get());
             } else {
@@ -229,7 +235,14 @@ struct Environment {
         return give(make(Response{value}), out);
     }
 
-    static std::vector<Slot> slots() { return {{0, create_controller}, {1, create_response}}; }
+    static HRESULT on_browser_exit(void*, IUnknown* handler) {
+        return browser_exited = handler, S_OK;
+    }
+
+    static constexpr auto newer_interface = L"{319e423d-e0d7-4b8d-9254-ae9475de9b17}";
+    static std::vector<Slot> slots() {
+        return {{0, create_controller}, {1, create_response}, {9, on_browser_exit}};
+    }
 };
 
 template <int refusal_slot>
@@ -244,7 +257,12 @@ void receive(const json& message) {
     std::string name = message["name"];
     const json& value = message["value"];
     if (name == "done")
-        return completions.extract(id).mapped()();
+        return completions.extract(id).mapped()(value);
+    if (name == "browserExited") {
+        if (browser_exited)
+            call(std::exchange(browser_exited, nullptr).Get(), 0, nullptr, nullptr);
+        return answer(id, {});
+    }
 
     auto view = handlers.find(message["view"]);
     if (view == handlers.end())
@@ -254,7 +272,7 @@ void receive(const json& message) {
     };
     if (name == "resource")
         return raise(make(Resource{id, value}));
-    if (name == "navigating")
+    if (name == "navigating" || name == "frameNavigating")
         return answer(id, is_refused<5>(raise, value));
     if (name == "newWindow")
         return answer(id, is_refused<3>(raise, value));
@@ -277,6 +295,11 @@ extern "C" __declspec(dllexport) HRESULT
     CoTaskMemFree(version);
     if (!link::connect(receive))
         return E_FAIL;
-    return request(0, "start", {},
-                   [done = Ref(handler)] { call(done.Get(), 0, S_OK, make(Environment{}).Get()); });
+    // The relay answers with an error code for a start that is to fail.
+    return request(0, "start", {}, [done = Ref(handler)](const json& failure) {
+        if (failure.is_number())
+            call(done.Get(), 0, static_cast<HRESULT>(failure.get<std::uint32_t>()), nullptr);
+        else
+            call(done.Get(), 0, S_OK, make(Environment{}).Get());
+    });
 }

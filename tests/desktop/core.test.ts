@@ -123,6 +123,9 @@ describe('from the first start to Quit', () => {
     const page = await untilSettings(app);
     await page.evaluate(`(window.stayed = true, location.href = 'asset://localhost/etc/passwd')`);
     await app.untilLogged('settings: refused to navigate to "asset://localhost/etc/passwd"');
+    // The development server's origin is taken only by the build made for it.
+    await page.evaluate(`void location.assign('http://localhost:1420/')`);
+    await app.untilLogged('settings: refused to navigate to "http://localhost:1420/"');
 
     await expect(page.call('plugin:shell|open', { path: '/bin/sh' })).rejects.toThrow('not a web');
     await page.evaluate(`void window.open('https://example.invalid/a?b=$(c)')`);

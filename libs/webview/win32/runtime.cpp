@@ -152,6 +152,7 @@ void Runtime::create() {
 void Runtime::on_created(HRESULT code, webview2::Environment* environment) {
     if (SUCCEEDED(code) && environment) {
         has_exited_ = false;
+        tells_exit_ = false;
         attempts_left_ = 0;
         if (auto newer = query<webview2::Environment5>(environment)) {
             auto on_exit = [weak = weak_from_this(), environment](webview2::Environment*,
@@ -160,8 +161,8 @@ void Runtime::on_created(HRESULT code, webview2::Environment* environment) {
                     self->on_browser_exited(environment);
             };
             EventRegistrationToken token{};
-            newer->add_BrowserProcessExited(handler<webview2::BrowserProcessExited>(on_exit).Get(),
-                                            &token);
+            tells_exit_ = SUCCEEDED(newer->add_BrowserProcessExited(
+                handler<webview2::BrowserProcessExited>(on_exit).Get(), &token));
         }
         return finish(ComPtr<webview2::Environment>(environment));
     }
@@ -197,7 +198,7 @@ void Runtime::forget(const webview2::Environment* environment) {
     if (environment_.Get() != environment)
         return;
     auto ended = std::exchange(environment_, nullptr);
-    if (!std::exchange(has_exited_, false))
+    if (tells_exit_ && !std::exchange(has_exited_, false))
         ending_ = ended;
     attempts_left_ = retries_after_browser_end;
 }

@@ -47,7 +47,9 @@ private:
     /// A new environment fails while the last browser still holds the data folder, so this one
     /// waits for the end of its browser's processes.
     ComPtr<webview2::Environment> ending_;
-    /// The browser of `environment_` has already gone, before any view has said so.
+    /// Whether `environment_` will tell of the end of its browser, and whether it already has,
+    /// before any view has said so.
+    bool tells_exit_ = false;
     bool has_exited_ = false;
     /// Left for making an environment after the end of a browser; the first one is not retried.
     int attempts_left_ = 0;

@@ -1,7 +1,7 @@
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, onTestFinished, test } from 'vitest';
-import { settingsScenario } from '../scenarios/settings';
+import { partialRecordScenario, settingsScenario } from '../scenarios/settings';
 import { untilSettings } from '../support/settings-window';
 import { until } from '../support/wait';
 import { LinuxApp } from './app';
@@ -11,6 +11,8 @@ describe('the settings', () => {
     existsSync(join(desktop.env.XDG_CONFIG_HOME!, 'autostart', 'glintpoint.desktop')),
   );
 });
+
+partialRecordScenario(LinuxApp.start);
 
 test('the window is dragged by its header and closed by its button', async () => {
   const app = await LinuxApp.start();

@@ -1,7 +1,7 @@
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { PNG } from 'pngjs';
-import { afterAll, beforeAll, expect, test } from 'vitest';
+import { afterAll, beforeAll, expect, onTestFinished, test } from 'vitest';
 import type { App, AppOptions } from '../support/app';
 import { choosePath } from '../support/dialog';
 import type { Page } from '../support/page';
@@ -32,6 +32,46 @@ const clippedTexts = `[...document.querySelectorAll('#root *')]
   .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.getBoundingClientRect().right > innerWidth)
   .map((e) => e.textContent)`;
 
+/** The selector of the control in the section with that title. */
+async function controlOf(page: Page, title: string) {
+  const id = await page.until<string>(
+    `[...document.querySelectorAll('section label')].find((e) => e.textContent === ${JSON.stringify(title)})?.id`,
+  );
+  return `input[aria-labelledby="${id}"]`;
+}
+
+/** A record that lacks a field that it must have counts as none, for the tools and the tabs alike. */
+export function partialRecordScenario(start: (options: AppOptions) => Promise<App>) {
+  test('a tool tab over a record that lacks a field shows the defaults, and leaves it', async () => {
+    const records = {
+      magnifier: '{"scale":3,"wheelShortcuts":false}',
+      spotlight: '{"size":321,"middleButtonInvoke":false}',
+    };
+    const app = await start({ stores: { 'config.json': records } });
+    onTestFinished(() => app.stop());
+    const page = await untilSettings(app);
+    const valueOf = async (title: string) =>
+      page.evaluate(`document.querySelector('${await controlOf(page, title)}').value`);
+    const isOn = async (title: string) =>
+      page.evaluate(`document.querySelector('${await controlOf(page, title)}').checked`);
+
+    await goTo(page, 'features/magnifier');
+    expect([
+      await valueOf('Area Size'),
+      await valueOf('Zoom'),
+      await isOn('Adjust range size'),
+    ]).toEqual(['150', '2', true]);
+    await goTo(page, 'features/spotlight');
+    expect([
+      await valueOf('Range size'),
+      await isOn('Double-click middle mouse button to toggle spotlight'),
+    ]).toEqual(['200', true]);
+
+    const { magnifier, spotlight } = app.store('config.json');
+    expect({ magnifier, spotlight }).toEqual(records);
+  });
+}
+
 /** A new user's way through the settings window; each test goes on from the one before. */
 export function settingsScenario<SystemApp extends App>(
   start: (options: AppOptions) => Promise<SystemApp>,
@@ -43,13 +83,7 @@ export function settingsScenario<SystemApp extends App>(
   const file = (name: string) => join(app.desktop.folder, name);
   const config = (key: string) => JSON.parse(app.store('config.json')[key] as string);
 
-  /** The selector of the control in the section with that title. */
-  async function control(title: string) {
-    const id = await page.until<string>(
-      `[...document.querySelectorAll('section label')].find((e) => e.textContent === ${JSON.stringify(title)})?.id`,
-    );
-    return `input[aria-labelledby="${id}"]`;
-  }
+  const control = (title: string) => controlOf(page, title);
   const flip = async (title: string) => page.click(await control(title));
   const untilSwitch = async (title: string, on: boolean) =>
     page.until(`document.querySelector('${await control(title)}').checked === ${on}`);

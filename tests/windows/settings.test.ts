@@ -1,8 +1,13 @@
-import { settingsScenario } from '../scenarios/settings';
+import { describe } from 'vitest';
+import { partialRecordScenario, settingsScenario } from '../scenarios/settings';
 import { WindowsApp } from './app';
 
 const runKey = 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run';
 
-settingsScenario(WindowsApp.start, async ({ wine }) =>
-  (await wine.run('reg', 'query', runKey)).includes('pellow-desktop.exe'),
-);
+describe('the settings', () => {
+  settingsScenario(WindowsApp.start, async ({ wine }) =>
+    (await wine.run('reg', 'query', runKey)).includes('pellow-desktop.exe'),
+  );
+});
+
+partialRecordScenario(WindowsApp.start);

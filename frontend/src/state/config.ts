@@ -20,52 +20,96 @@ interface ConfigRecord<Fields> {
   write(fields: Fields): Promise<void>;
 }
 
-function configRecord<Fields extends object>(key: string, defaults: Fields): ConfigRecord<Fields> {
+type Value = number | boolean;
+
+/** The fields in the order of an array record; the optional ones come last. */
+type FieldTable<Fields> = readonly { key: keyof Fields & string; isOptional?: true }[];
+
+/**
+ * Reads a record as the native side does, so that a page shows what the tools use: by key from an
+ * object, by position from an array. A missing required field, a value of another type, or a text
+ * that is no record gives the defaults of the whole record; an optional field may be left out.
+ */
+function readRecord<Fields extends Record<string, Value>>(
+  text: unknown,
+  defaults: Fields,
+  fields: FieldTable<Fields>,
+): Fields {
+  let value: unknown;
+  try {
+    value = typeof text === 'string' ? JSON.parse(text) : null;
+  } catch {
+    return defaults;
+  }
+  if (typeof value !== 'object' || value === null) return defaults;
+  if (Array.isArray(value) && value.length > fields.length) return defaults;
+
+  const record: Record<string, Value> = { ...defaults };
+  for (const [index, { key, isOptional }] of fields.entries()) {
+    const isPresent = Array.isArray(value) ? index < value.length : Object.hasOwn(value, key);
+    if (!isPresent) {
+      if (isOptional) continue;
+      return defaults;
+    }
+    const found: unknown = Array.isArray(value) ? value[index] : (value as Fields)[key];
+    if (typeof found !== typeof defaults[key]) return defaults;
+    record[key] = found as Value;
+  }
+  return record as Fields;
+}
+
+function configRecord<Fields extends Record<string, Value>>(
+  key: string,
+  defaults: Fields,
+  fields: FieldTable<Fields>,
+): ConfigRecord<Fields> {
   return {
-    async read() {
-      const text = await ConfigStorage.getItem(key);
-      try {
-        return typeof text === 'string' ? { ...defaults, ...JSON.parse(text) } : defaults;
-      } catch {
-        return defaults;
-      }
-    },
+    read: async () => readRecord(await ConfigStorage.getItem(key), defaults, fields),
     write: latestWins((fields: Fields) => ConfigStorage.setItem(key, JSON.stringify(fields))),
   };
 }
 
-export const magnifierConfig = configRecord('magnifier', {
-  size: 150,
-  scale: 2,
-  wheelShortcuts: true,
-});
-export const spotlightConfig = configRecord('spotlight', {
-  size: 200,
-  opacity: 50,
-  middleButtonInvoke: true,
-  wheelShortcuts: true,
-});
-export const hotkeyConflictConfig = configRecord('hotkey_conflict', { ignore: false });
+export const magnifierConfig = configRecord<{
+  size: number;
+  scale: number;
+  wheelShortcuts: boolean;
+}>('magnifier', { size: 150, scale: 2, wheelShortcuts: true }, [
+  { key: 'size' },
+  { key: 'scale' },
+  { key: 'wheelShortcuts', isOptional: true },
+]);
+export const spotlightConfig = configRecord<{
+  size: number;
+  opacity: number;
+  middleButtonInvoke: boolean;
+  wheelShortcuts: boolean;
+}>('spotlight', { size: 200, opacity: 50, middleButtonInvoke: true, wheelShortcuts: true }, [
+  { key: 'size' },
+  { key: 'opacity' },
+  { key: 'middleButtonInvoke', isOptional: true },
+  { key: 'wheelShortcuts', isOptional: true },
+]);
+export const hotkeyConflictConfig = configRecord<{ ignore: boolean }>(
+  'hotkey_conflict',
+  { ignore: false },
+  [{ key: 'ignore' }],
+);
 
 /**
  * Reads the record when the component appears. Until then there is none, rather than the defaults,
- * so that a default is never shown, sent or stored in place of the user's value. `onRead` ends
- * before the record is given out, so whatever it sends cannot overtake a change.
+ * so that a default is never shown or stored in place of the user's value. Reading sends nothing
+ * and writes nothing: the tools read the record themselves, by the same rule.
  */
-export function useConfig<Fields extends object>(
-  record: ConfigRecord<Fields>,
-  onRead?: (fields: NoInfer<Fields>) => Promise<unknown>,
-) {
+export function useConfig<Fields extends object>(record: ConfigRecord<Fields>) {
   const [fields, setFields] = useState<Fields>();
   const latest = useRef<Fields>();
 
   useEffect(() => {
-    void record.read().then(async (stored) => {
-      await onRead?.(stored).catch(console.error);
+    void record.read().then((stored) => {
       latest.current = stored;
       setFields(stored);
     });
-  }, [record, onRead]);
+  }, [record]);
 
   const change = useCallback(
     async (changes: Partial<Fields>) => {

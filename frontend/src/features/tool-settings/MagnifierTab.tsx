@@ -7,12 +7,10 @@ import { Section, Sections } from '../settings/Section';
 import { areaSizeRange, magnificationRange } from './ranges';
 
 const sendWheelShortcuts = (enabled: boolean) => call('set_magnifier_wheel_shortcuts', { enabled });
-const sendSwitches = (config: { wheelShortcuts: boolean }) =>
-  sendWheelShortcuts(config.wheelShortcuts);
 
 export function MagnifierTab() {
   const { t } = useTranslation();
-  const [config, change] = useConfig(magnifierConfig, sendSwitches);
+  const [config, change] = useConfig(magnifierConfig);
   if (!config) return null;
 
   return (

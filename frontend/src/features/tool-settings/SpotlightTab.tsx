@@ -13,14 +13,9 @@ const sendMiddleButton = (enabled: boolean) =>
   call('set_spotlight_middle_button_invoke', { enabled });
 const sendWheelShortcuts = (enabled: boolean) => call('set_spotlight_wheel_shortcuts', { enabled });
 
-async function sendSwitches(config: { middleButtonInvoke: boolean; wheelShortcuts: boolean }) {
-  await sendMiddleButton(config.middleButtonInvoke);
-  await sendWheelShortcuts(config.wheelShortcuts);
-}
-
 export function SpotlightTab() {
   const { t } = useTranslation();
-  const [config, change] = useConfig(spotlightConfig, sendSwitches);
+  const [config, change] = useConfig(spotlightConfig);
   if (!config) return null;
 
   return (

@@ -1,11 +1,35 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it, onTestFinished } from 'vitest';
 import { canvasScenarios } from '../scenarios/canvas';
-import { eventually, Surface, toolbarOf } from '../scenarios/presenter';
+import { clickInToolbar, eventually, Surface, toolbarOf } from '../scenarios/presenter';
 import { laterStart } from '../support/app';
+import { choosePath } from '../support/dialog';
 import { isNear, Picture, type Colour } from '../support/picture';
 import { LinuxApp } from './app';
 
 canvasScenarios(LinuxApp.start);
+
+// Under Wine the file dialog over the canvas does not take the keyboard, which `choosePath` needs.
+it('inserts nothing from a file that is no picture, and keeps the tool', async () => {
+  const app = await LinuxApp.start({ stores: laterStart });
+  onTestFinished(() => app.stop());
+  const toolbar = await toolbarOf(app);
+  await app.desktop.key('ctrl+2');
+  const canvas = await Surface.of(app, 'canvas');
+  await canvas.untilTool('draw');
+  const file = join(app.desktop.folder, 'broken.png');
+  writeFileSync(file, 'not a picture');
+  await canvas.page.evaluate(`void (console.error = ((error) => (...args) =>
+    ((window.failure = String(args[0])), error(...args)))(console.error))`);
+
+  await clickInToolbar(app, 'Image');
+  await choosePath(app, file);
+  await canvas.page.until(`window.failure?.includes('broken.png')`);
+  expect(await canvas.shapes()).toEqual([]);
+  expect(await toolbar.evaluate(`JSON.parse(localStorage.toolbar).tool`)).toBe('image');
+  await canvas.untilTool('draw');
+});
 
 describe('the canvas on a second monitor', () => {
   const second = { x: 1920, y: 0, width: 1920, height: 1080 };

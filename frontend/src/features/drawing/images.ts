@@ -57,7 +57,10 @@ export function placeImages(editor: Editor, files: File[], point?: VecLike) {
   return editor.putExternalContent({ type: 'files', files, point, ignoreParent: true });
 }
 
-/** Asks for an image file and puts it in the middle of the view. */
+/**
+ * Asks for an image file and puts it in the middle of the view. Fails when the file cannot be read
+ * as a picture, and ends without an image when the user cancels.
+ */
 export async function insertImage(editor: Editor) {
   const path = await pickFile({
     filters: [{ name: '图片', extensions: ['jpg', 'png', 'gif', 'webp'] }],
@@ -67,5 +70,11 @@ export async function insertImage(editor: Editor) {
   if (!response.ok) throw new Error(`${path} cannot be read`);
   const blob = await response.blob();
   const file = new File([blob], await basename(path), { type: blob.type });
+  const before = new Set(editor.getCurrentPageShapeIds());
   await placeImages(editor, [file], editor.getViewportPageCenter());
+  // The SDK passes over a file that it cannot read without a word.
+  const isPlaced = [...editor.getCurrentPageShapeIds()].some(
+    (id) => !before.has(id) && editor.getShape(id)?.type === 'image',
+  );
+  if (!isPlaced) throw new Error(`${path} is no picture that can be shown`);
 }

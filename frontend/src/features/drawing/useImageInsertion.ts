@@ -27,7 +27,9 @@ export function useImageInsertion(selectsWhileAsking: boolean) {
     const insert = async () => {
       if (!(await currentWindow.isVisible())) return;
       if (selectsWhileAsking) selectAfterImage();
-      await insertImage(editor).finally(selectAfterImage);
+      // A file that cannot be read leaves the tool as it was.
+      await insertImage(editor);
+      selectAfterImage();
     };
     insert()
       .catch(console.error)

@@ -1,5 +1,5 @@
-import { mkdirSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
+import { basename, dirname, join } from 'node:path';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { laterStart, type App } from '../support/app';
 import { choosePath } from '../support/dialog';
@@ -37,6 +37,8 @@ export const whiteboardScenarios = (start: Start) =>
       await board.page.untilText(shown);
     }
 
+    const untilSaveReady = () => board.page.boundsOf('[aria-label=Save]:not([aria-disabled=true])');
+
     /** Gives the folder that has been made, once the button is ready again. */
     async function save(name: string) {
       const parent = join(app.desktop.folder, name);
@@ -44,7 +46,7 @@ export const whiteboardScenarios = (start: Start) =>
       await board.page.click({ text: 'Save' });
       await choosePath(app, parent);
       const folder = await until('the folder', () => readdirSync(parent)[0]);
-      await board.page.boundsOf('[aria-label=Save]:not([aria-disabled=true])');
+      await untilSaveReady();
       expect(folder).toMatch(/^GlintPointMouse_20\d{12}$/);
       return join(parent, folder);
     }
@@ -97,6 +99,36 @@ export const whiteboardScenarios = (start: Start) =>
       };
       expect([inkAt('1.png'), inkAt('3.png')]).toEqual([[100], [300]]);
       expect(await board.page.text()).toContain('2 / 3');
+    });
+
+    it('leaves the folder of a save alone when a second one comes within the same second', async () => {
+      // The page's clock stands still, so that both saves take the same name.
+      await board.page.evaluate(`void ((window.RealDate = Date), (window.frozenNow = Date.now()),
+        (Date = class extends Date { constructor(...time) { super(...(time.length ? time : [frozenNow])); } }))`);
+      await board.draw({ x: 100, y: 100 + titleBarHeight });
+      const first = await save('twice');
+      const picture = readFileSync(join(first, '1.png'));
+
+      await board.draw({ x: 300, y: 300 + titleBarHeight });
+      await turnTo('Right', '2 / 2');
+      await board.draw({ x: 100, y: 300 + titleBarHeight });
+      // Typed into the GTK folder dialog, a folder that holds a folder gives the one inside, so the
+      // page answers for the dialog this time.
+      const parent = JSON.stringify(app.nativePath(dirname(first)));
+      await board.page.evaluate(`void ((window.realCall = glintpoint.core.call),
+        (glintpoint.core.call = (name, args) =>
+          name === 'plugin:dialog|open' ? Promise.resolve(${parent}) : realCall(name, args)))`);
+      // Not by its text: the tooltip that the first save left may bear it too.
+      await board.page.click('[aria-label=Save]');
+      const { id } = await app.desktop.window('The whiteboard could not be saved');
+      await eventually(() => app.desktop.focusedWindow()).toMatchObject({ id });
+      await app.desktop.key('Return');
+      await untilSaveReady();
+      await board.page.evaluate('void ((Date = RealDate), (glintpoint.core.call = realCall))');
+
+      expect(readdirSync(dirname(first))).toEqual([basename(first)]);
+      expect(readdirSync(first)).toEqual(['1.png']);
+      expect(readFileSync(join(first, '1.png')).equals(picture)).toBe(true);
     });
 
     it('goes 16:9 for coordinates, and saves them where they are on the board', async () => {

@@ -18,8 +18,12 @@ function fromBase64(encoded: string): Uint8Array<ArrayBuffer> {
 
 export const exists = (path: string) => operation<boolean>('fs', 'exists', { path });
 
-/** Creates the folder with its parents; an existing folder is no error. */
-export const createFolder = (path: string) => operation('fs', 'mkdir', { path });
+/**
+ * Creates the folder with its parents, and an existing folder is no error. Without `recursive`, the
+ * parent must be there and the folder must not: it fails rather than share a folder with its owner.
+ */
+export const createFolder = (path: string, { recursive = true } = {}) =>
+  operation('fs', 'mkdir', { path, recursive });
 
 export const remove = (path: string, { recursive = false } = {}) =>
   operation('fs', 'remove', { path, recursive });

@@ -28,9 +28,14 @@ base::Result<bool> exists(App&, const File& file) {
     return found;
 }
 
-base::Result<> create_folder(App&, const File& folder) {
+/// Without `recursive`, only the last folder is made, and a folder that is there already is an
+/// error: the caller wants a folder that is its own.
+base::Result<> create_folder(App&, const File& folder, std::optional<bool> recursive) {
     std::error_code reason;
-    fs::create_directories(folder.path, reason);
+    if (recursive.value_or(true))
+        fs::create_directories(folder.path, reason);
+    else if (!fs::create_directory(folder.path, reason) && !reason)
+        reason = std::make_error_code(std::errc::file_exists);
     return outcome("create", folder, reason);
 }
 
@@ -70,7 +75,7 @@ Facility fs_facility() {
         .operations =
             {
                 command("exists", exists, "path"),
-                command("mkdir", create_folder, "path"),
+                command("mkdir", create_folder, "path", "recursive"),
                 command("remove", remove_path, "path", "recursive"),
                 command("copy_file", copy_file, "from", "to"),
                 command("read_text_file", read_text_file, "path"),

@@ -30,7 +30,8 @@ export function SaveButton({ editor }: { editor: Editor }) {
     const parent = await pickFolder();
     if (parent === null) return null;
     const folder = await join(parent, `${t('whiteboard.filePrefix')}_${timestamp()}`);
-    await createFolder(folder);
+    // A second save within the same second finds the first one's folder, and leaves it as it is.
+    await createFolder(folder, { recursive: false });
     for await (const { number, png } of renderPages(editor, background, isDarkMode)) {
       await writeFile(await join(folder, `${number}.png`), png);
     }

@@ -27,8 +27,8 @@ it('inserts nothing from a file that is no picture, and keeps the tool', async (
   await choosePath(app, file);
   await canvas.page.until(`window.failure?.includes('broken.png')`);
   expect(await canvas.shapes()).toEqual([]);
-  expect(await toolbar.evaluate(`JSON.parse(localStorage.toolbar).tool`)).toBe('image');
   await canvas.untilTool('draw');
+  await toolbar.until(`JSON.parse(localStorage.toolbar).tool === 'draw'`);
 });
 
 describe('the canvas on a second monitor', () => {

@@ -35,6 +35,9 @@ const editorTools: Partial<Record<ToolbarTool, EditorTool>> = {
   frame: {},
 };
 
+/** Whether the toolbar has a tool of that id, which the editor follows. */
+export const isEditorTool = (id: string): id is ToolbarTool => Object.hasOwn(editorTools, id);
+
 // The SDK has no white, so a colour that the toolbar does not offer is repainted.
 const whiteSlot = 'light-violet';
 for (const palette of Object.values(DefaultColorThemePalette)) {

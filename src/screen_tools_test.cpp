@@ -75,6 +75,38 @@ TEST(ZoomModel, TheWheelStaysBetweenOneAndFive) {
     }
 }
 
+TEST(ZoomModel, AnOpeningGoesOnAtThePaceThatTheWheelLeaves) {
+    const struct {
+        double scale;
+        int ticks_before;
+        int delta;
+        double after_one_tick;
+        int ticks_to_target;
+        double target;
+    } cases[] = {
+        {2, 4, 120, 1.55, 10, 2},        // from 1.5 in steps of 0.05
+        {2, 4, -120, 1.33, 24, 2},       // from 1.3 in steps of 0.03
+        {1.25, 1, 360, 1.325, 0, 1.325}, // already past the target
+    };
+    for (auto [scale, ticks_before, delta, after_one_tick, ticks_to_target, target] : cases) {
+        SCOPED_TRACE(testing::Message() << scale << " " << delta);
+        zoom::Model model(screen, scale, true);
+        tick(model, ticks_before);
+        model.turn_wheel(delta);
+        int changes = 0;
+        for (int ticks = 0; ticks < 100; ++ticks) {
+            double before = model.level();
+            model.tick();
+            if (ticks == 0) {
+                EXPECT_NEAR(model.level(), after_one_tick, 1e-9);
+            }
+            changes += model.level() != before;
+        }
+        EXPECT_EQ(changes, ticks_to_target);
+        EXPECT_DOUBLE_EQ(model.level(), target);
+    }
+}
+
 TEST(ZoomModel, ClosesWhereverTheWheelHasLeftIt) {
     // Tenths that are taken off again leave rounding errors, too small to be stepped away.
     for (double scale = 1.25; scale <= 4; scale += 0.25) {

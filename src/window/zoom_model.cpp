@@ -27,11 +27,14 @@ Model::Model(os::PhysicalSize picture, double scale, bool smooth)
 
 void Model::tick() {
     if (phase_ == Phase::Opening) {
-        level_ += step_;
-        if (!smooth_ || level_ > scale_ - tolerance) {
-            level_ = scale_;
-            phase_ = Phase::Open;
+        // The wheel may have taken the level past the target already.
+        if (level_ < scale_ - tolerance) {
+            level_ = smooth_ ? std::min(level_ + step_, scale_) : scale_;
+            if (level_ > scale_ - tolerance)
+                level_ = scale_;
         }
+        if (level_ > scale_ - tolerance)
+            phase_ = Phase::Open;
     } else if (phase_ == Phase::Closing) {
         if (smooth_ && level_ > 1)
             level_ = within_limits(level_ - step_);
@@ -47,9 +50,8 @@ void Model::move_to(os::PhysicalPoint centre) {
 
 void Model::turn_wheel(int delta) {
     level_ = within_limits(level_ + delta / wheel_notch * level_per_notch);
+    // An opening goes on towards its target, at the new pace.
     step_ = step_for(level_);
-    if (phase_ == Phase::Opening)
-        phase_ = Phase::Open;
 }
 
 void Model::start_closing() {

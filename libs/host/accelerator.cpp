@@ -41,7 +41,8 @@ constexpr std::pair<Key, std::string_view> named_keys[] = {
     {Key::PageUp, "pageup"},
     {Key::PageDown, "pagedown"},
     {Key::Backquote, "` backquote"},
-    {Key::Minus, "- minus"},
+    // Shift with the minus key is recorded as the character it types.
+    {Key::Minus, "- _ minus"},
     {Key::Equal, "= equal"},
     {Key::BracketLeft, "[ bracketleft"},
     {Key::BracketRight, "] bracketright"},

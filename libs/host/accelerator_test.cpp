@@ -13,6 +13,8 @@ TEST(Accelerator, ReadsModifiersAndOneKey) {
              {"Cmd+Option+up", {.key = Key::Up, .alt = true, .super = true}},
              {"Ctrl+Space", {.key = Key::Space, .control = true}},
              {"Alt+/", {.key = Key::Slash, .alt = true}},
+             {"Shift+_", {.key = Key::Minus, .shift = true}},
+             {"Ctrl+Shift+_", {.key = Key::Minus, .control = true, .shift = true}},
              {"F24", {.key = Key::F24}},
              {"Numpad9", {.key = Key::Numpad9}},
          }) {

@@ -129,4 +129,17 @@ export function hotkeyScenario(prepare: (options: AppOptions) => Promise<HotkeyR
     await app.desktop.key('F8');
     await app.window('countdown');
   });
+
+  test('Shift with the minus key is recorded as an underscore, which is free and works', async () => {
+    // The countdown would cover the tabs.
+    await app.desktop.key('F8');
+    await app.untilGone('countdown');
+    await goTo(page, 'features/whiteboard');
+    await remove('hotkey_tool_whiteboard');
+    await page.key('ctrl+shift+minus');
+    await page.key('Return');
+    await untilRecord('hotkey_tool_whiteboard', 'Ctrl+Shift+_');
+    await app.desktop.key('ctrl+shift+minus');
+    await app.window('whiteboard');
+  });
 }

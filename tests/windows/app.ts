@@ -20,6 +20,7 @@ const keyNames: Record<string, string> = {
   shift: 'Shift',
   super: 'Meta',
   space: 'Space',
+  minus: 'Minus',
   Return: 'Enter',
   BackSpace: 'Backspace',
   Up: 'ArrowUp',

@@ -99,11 +99,12 @@ void run(const BuildSettings& settings) {
                                     host::single_instance_facility(on_second_instance),
                                 });
     blueprint.dispatch_command = dispatch_command;
+    blueprint.states.manage<whiteboard::WhiteboardAspectState>();
+    blueprint.states.manage<screenzoom::State>();
     blueprint.states.manage<spotlight::State>();
     blueprint.states.manage<magnifier::State>();
-    blueprint.states.manage<screenzoom::State>();
-    blueprint.states.manage<whiteboard::WhiteboardAspectState>();
     blueprint.setup = setup;
+    blueprint.setup_logger = logger;
     host::App::run(blueprint, context_from_its_thread(settings));
 }
 

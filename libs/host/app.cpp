@@ -15,8 +15,8 @@ namespace {
 constexpr base::Logger logger{"host"};
 constexpr int failure_exit_code = 1;
 
-void report_fatal(const std::string& message) {
-    logger.error("{}", message);
+void report_fatal(const std::string& message, const base::Logger& to = logger) {
+    to.error("{}", message);
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
@@ -168,7 +168,7 @@ void App::set_up() {
     if (auto finished = base::guarded([&] { result = blueprint_.setup(*this); }); !finished)
         result = finished;
     if (!result) {
-        report_fatal("Failed to setup app: " + result.error().message);
+        report_fatal("Failed to setup app: " + result.error().message, blueprint_.setup_logger);
         app_exit(failure_exit_code);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <base/log.h>
 #include <host/command.h>
 #include <os/process.h>
 
@@ -43,6 +44,8 @@ struct Blueprint {
     States states;
     /// Runs once on the UI thread when the event loop is ready. An error ends the program.
     std::function<base::Result<>(App&)> setup;
+    /// The program's own log target, for the failure of its set-up.
+    base::Logger setup_logger{"host"};
 };
 
 } // namespace host

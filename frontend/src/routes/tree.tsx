@@ -20,46 +20,109 @@ function page<Parent extends AnyRoute, Path extends string>(
 
 const root = createRootRoute({ component: Outlet });
 
-const settings = page(root, '/settings', () => import('./settings'));
-const features = page(settings, '/features', () => import('./settings/features'));
+const SettingsLazyRoute = page(root, '/settings', () => import('./settings'));
+const SettingsFeaturesLazyRoute = page(
+  SettingsLazyRoute,
+  '/features',
+  () => import('./settings/features'),
+);
 
 const SettingsIndexRoute = createRoute({
-  getParentRoute: () => settings,
+  getParentRoute: () => SettingsLazyRoute,
   path: '/',
   component: () => <Navigate to="/settings/mouseskin" />,
 });
 
 const SettingsFeaturesIndexRoute = createRoute({
-  getParentRoute: () => features,
+  getParentRoute: () => SettingsFeaturesLazyRoute,
   path: '/',
   component: () => <Navigate to="/settings/features/screenshot" />,
 });
 
+const IndexLazyRoute = page(root, '/', () => import('./index'));
+const CanvasLazyRoute = page(root, '/canvas', () => import('./canvas'));
+const CountdownLazyRoute = page(root, '/countdown', () => import('./countdown'));
+const CursorLazyRoute = page(root, '/cursor', () => import('./cursor'));
+const HotkeyconflictLazyRoute = page(root, '/hotkey_conflict', () => import('./hotkey_conflict'));
+const ToolbarLazyRoute = page(root, '/toolbar', () => import('./toolbar'));
+const UpdateLazyRoute = page(root, '/update', () => import('./update'));
+const WhiteboardLazyRoute = page(root, '/whiteboard', () => import('./whiteboard'));
+
+const SettingsAboutLazyRoute = page(SettingsLazyRoute, '/about', () => import('./settings/about'));
+const SettingsBasicLazyRoute = page(SettingsLazyRoute, '/basic', () => import('./settings/basic'));
+const SettingsFloatingballLazyRoute = page(
+  SettingsLazyRoute,
+  '/floatingball',
+  () => import('./settings/floatingball'),
+);
+const SettingsHotkeyLazyRoute = page(
+  SettingsLazyRoute,
+  '/hotkey',
+  () => import('./settings/hotkey'),
+);
+const SettingsMoreLazyRoute = page(SettingsLazyRoute, '/more', () => import('./settings/more'));
+const SettingsMouseskinLazyRoute = page(
+  SettingsLazyRoute,
+  '/mouseskin',
+  () => import('./settings/mouseskin'),
+);
+
+const SettingsFeaturesCanvasLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/canvas',
+  () => import('./settings/features/canvas'),
+);
+const SettingsFeaturesCountdownLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/countdown',
+  () => import('./settings/features/countdown'),
+);
+const SettingsFeaturesMagnifierLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/magnifier',
+  () => import('./settings/features/magnifier'),
+);
+const SettingsFeaturesScreenshotLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/screenshot',
+  () => import('./settings/features/screenshot'),
+);
+const SettingsFeaturesSpotlightLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/spotlight',
+  () => import('./settings/features/spotlight'),
+);
+const SettingsFeaturesWhiteboardLazyRoute = page(
+  SettingsFeaturesLazyRoute,
+  '/whiteboard',
+  () => import('./settings/features/whiteboard'),
+);
+
 export const routeTree = root.addChildren([
-  page(root, '/', () => import('./index')),
-  page(root, '/canvas', () => import('./canvas')),
-  page(root, '/countdown', () => import('./countdown')),
-  page(root, '/cursor', () => import('./cursor')),
-  page(root, '/hotkey_conflict', () => import('./hotkey_conflict')),
-  settings.addChildren([
-    page(settings, '/about', () => import('./settings/about')),
-    page(settings, '/basic', () => import('./settings/basic')),
-    features.addChildren([
-      page(features, '/canvas', () => import('./settings/features/canvas')),
-      page(features, '/countdown', () => import('./settings/features/countdown')),
-      page(features, '/magnifier', () => import('./settings/features/magnifier')),
-      page(features, '/screenshot', () => import('./settings/features/screenshot')),
-      page(features, '/spotlight', () => import('./settings/features/spotlight')),
-      page(features, '/whiteboard', () => import('./settings/features/whiteboard')),
+  IndexLazyRoute,
+  CanvasLazyRoute,
+  CountdownLazyRoute,
+  CursorLazyRoute,
+  HotkeyconflictLazyRoute,
+  SettingsLazyRoute.addChildren([
+    SettingsAboutLazyRoute,
+    SettingsBasicLazyRoute,
+    SettingsFeaturesLazyRoute.addChildren([
+      SettingsFeaturesCanvasLazyRoute,
+      SettingsFeaturesCountdownLazyRoute,
+      SettingsFeaturesMagnifierLazyRoute,
+      SettingsFeaturesScreenshotLazyRoute,
+      SettingsFeaturesSpotlightLazyRoute,
+      SettingsFeaturesWhiteboardLazyRoute,
       SettingsFeaturesIndexRoute,
     ]),
-    page(settings, '/floatingball', () => import('./settings/floatingball')),
-    page(settings, '/hotkey', () => import('./settings/hotkey')),
-    page(settings, '/more', () => import('./settings/more')),
-    page(settings, '/mouseskin', () => import('./settings/mouseskin')),
+    SettingsFloatingballLazyRoute,
+    SettingsHotkeyLazyRoute,
+    SettingsMoreLazyRoute,
+    SettingsMouseskinLazyRoute,
     SettingsIndexRoute,
   ]),
-  page(root, '/toolbar', () => import('./toolbar')),
-  page(root, '/update', () => import('./update')),
-  page(root, '/whiteboard', () => import('./whiteboard')),
+  ToolbarLazyRoute,
+  UpdateLazyRoute,
+  WhiteboardLazyRoute,
 ]);

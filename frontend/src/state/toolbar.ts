@@ -1,27 +1,29 @@
 import { atom } from 'jotai';
 import { sharedAtom } from './shared-atom';
 
-export type ToolbarTool =
-  | 'mouse'
-  | 'select'
-  | 'draw'
-  | 'arrow'
-  | 'text'
-  | 'image'
-  | 'note'
-  | 'highlight'
-  | 'line'
-  | 'laser'
-  | 'frame'
-  | 'magnifier'
-  | 'whiteboard'
-  | 'spotlight'
-  | 'countdown'
-  | 'eraser'
-  | 'undo'
-  | 'clear'
-  | 'close'
-  | 'geo';
+export const ToolbarTool = {
+  mouse: 'mouse',
+  select: 'select',
+  draw: 'draw',
+  arrow: 'arrow',
+  text: 'text',
+  image: 'image',
+  note: 'note',
+  highlight: 'highlight',
+  line: 'line',
+  laser: 'laser',
+  frame: 'frame',
+  magnifier: 'magnifier',
+  whiteboard: 'whiteboard',
+  spotlight: 'spotlight',
+  countdown: 'countdown',
+  eraser: 'eraser',
+  undo: 'undo',
+  clear: 'clear',
+  close: 'close',
+  geo: 'geo',
+} as const;
+export type ToolbarTool = (typeof ToolbarTool)[keyof typeof ToolbarTool];
 
 export const ToolbarDirection = { Horizontal: 'horizontal', Vertical: 'vertical' } as const;
 export type ToolbarDirection = (typeof ToolbarDirection)[keyof typeof ToolbarDirection];

@@ -86,6 +86,39 @@ test('release notes run nothing, and their links open outside', async () => {
   await app.untilGone('update');
 });
 
+test('the About page finds the update at once while it downloads', async () => {
+  const content = Buffer.alloc(100_000, 'package');
+  await server.publish('1.0.3', content);
+  let finish = () => {};
+  server.routes['/package'] = (response) => {
+    response.writeHead(200, { 'Content-Length': content.length }).write(content.subarray(0, 1000));
+    // Not the signed bytes, so that nothing is installed.
+    finish = () => response.end(Buffer.alloc(content.length - 1000));
+  };
+  const page = await openUpdatePage(app);
+  await page.click({ text: 'Update Now' });
+  await page.untilText('Downloading 1.00%');
+
+  await (await app.page('toolbar')).call('open_settings_window', { path: 'about' });
+  const about = await app.page('settings');
+  await about.untilText('Check for Updates');
+  // The update window stays on top, over the button. The window may close before it can answer.
+  await about
+    .evaluate(
+      `[...document.querySelectorAll('button')].find((b) => b.textContent === 'Check for Updates').click()`,
+    )
+    .catch((error: Error) => {
+      if (!error.message.includes('the view has gone')) throw error;
+    });
+  await app.untilGone('settings');
+  expect(await page.text()).toContain('Downloading 1.00%');
+
+  finish();
+  await page.untilText('The update could not be downloaded or verified');
+  await page.click({ text: 'Later' });
+  await app.untilGone('update');
+});
+
 test('a forced update closes the other windows, shows its progress and runs the package', async () => {
   const content = Buffer.alloc(1000, '\n');
   recorder('installed').copy(content);

@@ -2,33 +2,60 @@
 #include <host/facility.h>
 #include <host/updater.h>
 
+#include <memory>
+#include <mutex>
+
 namespace host {
 namespace {
 
 constexpr base::Logger logger{"host::updater"};
 
-/// What the pages have done so far. The mutex is held for each whole operation.
-struct Progress {
-    std::mutex mutex;
-    std::optional<Update> found;
-    std::optional<Updater::Package> downloaded;
+/// What the pages have done so far. Its lock is held only to read or write it, never across a
+/// fetch, so that a check answers at once while a download runs.
+class Progress {
+public:
+    std::optional<Update> found() const {
+        std::scoped_lock lock(mutex_);
+        return found_;
+    }
+    void set_found(std::optional<Update> update) {
+        std::scoped_lock lock(mutex_);
+        found_ = std::move(update);
+    }
+
+    /// Shared, as a package may be large.
+    std::shared_ptr<const Updater::Package> downloaded() const {
+        std::scoped_lock lock(mutex_);
+        return downloaded_;
+    }
+    void set_downloaded(std::shared_ptr<const Updater::Package> package) {
+        std::scoped_lock lock(mutex_);
+        downloaded_ = std::move(package);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::optional<Update> found_;
+    std::shared_ptr<const Updater::Package> downloaded_;
 };
 
 base::Result<Json> check(Call& call, const Updater& updater, Progress& progress) {
-    progress.found = TRY(updater.updater_check_remote());
-    if (!progress.found)
+    auto found = TRY(updater.updater_check_remote());
+    progress.set_found(found);
+    if (!found)
         return Json();
-    return Json{{"version", progress.found->version},
+    return Json{{"version", found->version},
                 {"currentVersion", call.app.context().version},
-                {"body", or_null(progress.found->notes)},
-                {"date", or_null(progress.found->date)}};
+                {"body", or_null(found->notes)},
+                {"date", or_null(found->date)}};
 }
 
 base::Result<Json> download(Call& call, const Updater& updater, Progress& progress,
                             unsigned channel) {
-    if (!progress.found)
+    auto found = progress.found();
+    if (!found)
         return base::error("there is no update to download");
-    progress.downloaded.reset();
+    progress.set_downloaded(nullptr);
     DownloadEvents events{
         .on_started =
             [&](std::optional<std::size_t> length) {
@@ -39,15 +66,17 @@ base::Result<Json> download(Call& call, const Updater& updater, Progress& progre
                 call.send(channel, {{"event", "Progress"}, {"chunkLength", length}});
             },
     };
-    progress.downloaded = TRY(updater.download(*progress.found, events));
+    progress.set_downloaded(
+        std::make_shared<const Updater::Package>(TRY(updater.download(*found, events))));
     call.send(channel, {{"event", "Finished"}});
     return Json();
 }
 
 base::Result<Json> install(Call& call, const Updater& updater, Progress& progress) {
-    if (!progress.downloaded)
+    auto downloaded = progress.downloaded();
+    if (!downloaded)
         return base::error("no update has been downloaded");
-    TRY(updater.install(*progress.downloaded, call.app.folders().local_data / "update"));
+    TRY(updater.install(*downloaded, call.app.folders().local_data / "update"));
     call.app.app_exit(0);
     return Json();
 }
@@ -55,7 +84,6 @@ base::Result<Json> install(Call& call, const Updater& updater, Progress& progres
 template <auto operation, typename... Arguments>
 base::Result<Json> logged(Call& call, Arguments... arguments) {
     auto& progress = call.app.manage<Progress>();
-    std::scoped_lock lock(progress.mutex);
     auto answer =
         Updater::updater_from_config(call.app.context()).and_then([&](const Updater& updater) {
             return operation(call, updater, progress, arguments...);

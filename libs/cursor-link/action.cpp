@@ -97,6 +97,10 @@ private:
     void read(std::string& text) {
         std::uint64_t length = 0;
         read(length);
+        // Waiting for the bytes of such a length would wait for ever, and take all memory.
+        if (length > longest_text)
+            return refuse(fmt::format("a text length of {} bytes, expected at most {}", length,
+                                      longest_text));
         text = take(length);
         if (!base::is_valid_utf8(text))
             refuse("a text is not valid UTF-8");

@@ -73,6 +73,10 @@ TEST(Decoder, NamesWhatIsDamagedAfterGivingWhatCameBefore) {
              {"01000000 02", "invalid tag 2, expected 0 or 1"},
              {"01000000 01 07", "invalid bool byte 7, expected 0 or 1"},
              {"04000000 0100000000000000 ff", "a text is not valid UTF-8"},
+             {"04000000 0100010000000000 41",
+              "a text length of 65537 bytes, expected at most 65536"},
+             {"04000000 0000000000000080 41",
+              "a text length of 9223372036854775808 bytes, expected at most 65536"},
          }) {
         Decoder decoder;
         decoder.feed(encode(ToggleVisible{}) + bytes_of(hex));
@@ -83,10 +87,14 @@ TEST(Decoder, NamesWhatIsDamagedAfterGivingWhatCameBefore) {
     }
 }
 
-TEST(Decoder, ReservesNothingForAnAbsurdLength) {
+TEST(Decoder, WaitsForTheRestOfTheLongestText) {
     Decoder decoder;
-    decoder.feed(bytes_of("04000000 0000000000000080 41"));
+    decoder.feed(bytes_of("04000000 0000010000000000") + base::Bytes(longest_text - 1, 'a'));
     EXPECT_FALSE(decoder.next().value());
+    decoder.feed("a");
+    auto action = decoder.next().value();
+    ASSERT_TRUE(action);
+    EXPECT_EQ(std::get<ChangePosition>(*action).position.size(), longest_text);
 }
 
 } // namespace cursor_link

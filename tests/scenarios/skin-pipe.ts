@@ -12,6 +12,7 @@ import {
   writeSkin,
   type Skin,
 } from '../support/skin';
+import { until } from '../support/wait';
 
 const bytes = (...values: number[]) => Buffer.from(values);
 const floats = (...values: number[]) => Buffer.from(Float64Array.from(values).buffer);
@@ -114,5 +115,29 @@ export function skinPipeScenario(prepare: () => Promise<PipeRun>) {
     expect(await exit).toEqual([0, null]);
     expect(log()).toContain('Server has disconnected.');
     expect(log()).not.toMatch(/ToggleVisible|ChangeSize: 48/);
+  });
+
+  test('takes a text length that no message can hold for damage at once', async () => {
+    relay = run.start('equipment/pipe_relay');
+    await once(relay.stdout!, 'data');
+    exit = once(run.start(`bin/${name}`), 'exit');
+    const start = log().length;
+    const logSince = () => log().slice(start);
+
+    send(init(skin));
+    await run.app.desktop.move(home);
+    await untilSkin(run.app, upright);
+    send(message(4, Buffer.from(BigUint64Array.of(1n << 40n).buffer)), bytes(0x41));
+    await until('the damage to be reported', () =>
+      logSince().includes('ERROR pellow_topcursor: Failure'),
+    );
+    send(message(4, text('bottom-right')));
+    await until('the next bytes to arrive', () => logSince().includes('Received 24 bytes'));
+    await run.app.desktop.move({ x: home.x, y: home.y + 10 });
+    await untilSkin(run.app, { ...upright, y: 470 });
+
+    relay.stdin!.end();
+    expect(await exit).toEqual([0, null]);
+    expect(logSince()).not.toContain('SetPosition');
   });
 }

@@ -4,6 +4,7 @@
 #include <base/text.h>
 #include <cursor_link/skin_data.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,6 +14,9 @@
 namespace cursor_link {
 
 constexpr std::string_view pipe_name = "pellow_cursor";
+
+/// Far above the longest path that a skin can have. A longer text means damaged bytes.
+constexpr std::uint64_t longest_text = 64 * 1024;
 
 struct Init {
     std::optional<SkinData> skin{};

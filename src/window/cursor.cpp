@@ -82,7 +82,9 @@ void run_pipe_server(std::promise<void> ready, CursorState& state, const cursor_
 
     std::shared_ptr<os::PipeServer> pipe = std::move(*created);
     logger.info("Waiting for a client to connect...");
-    base::must(pipe->wait_for_client());
+    base::must(pipe->wait_for_client([](const base::Error& reason) {
+        logger.warn("Turned away a client of the pipe: {}", reason.message);
+    }));
     state.connected_ = true;
     logger.info("Client connected!");
 
@@ -95,8 +97,11 @@ void run_pipe_server(std::promise<void> ready, CursorState& state, const cursor_
 
     auto bytes = cursor_link::encode(init);
     logger.info("Init data serialized: {} bytes", bytes.size());
-    base::must(pipe->write(bytes));
-    logger.info("Init data written: {} bytes", bytes.size());
+    // A client that has gone since its check is no reason to stop serving the senders.
+    if (auto written = pipe->write(bytes))
+        logger.info("Init data written: {} bytes", bytes.size());
+    else
+        logger.error("Failed to send message to client: {}", debug_text(written.error()));
 
     while (auto action = state.channel_.receive()) {
         auto written = pipe->write(cursor_link::encode(*action));

@@ -9,7 +9,8 @@
 int main() {
     auto pipe = base::must(os::PipeServer::create(cursor_link::pipe_name));
     std::cout << "ready" << std::endl;
-    base::must(pipe->wait_for_client());
+    base::must(pipe->wait_for_client(
+        [](const base::Error& reason) { std::cerr << "turned away: " << reason.message << '\n'; }));
     for (std::string line; std::cin >> line;)
         base::must(pipe->write(base::must(base::hex_decoded(line))));
 }

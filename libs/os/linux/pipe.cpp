@@ -42,11 +42,15 @@ public:
 
     int get() const { return descriptor_; }
 
-    bool peer_is_this_user() const {
+    /// Fails unless the other end runs as this user.
+    base::Result<> check_peer() const {
         ucred peer{};
         socklen_t length = sizeof peer;
-        return getsockopt(descriptor_, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
-               peer.uid == geteuid();
+        if (getsockopt(descriptor_, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0)
+            return base::error("it could not be checked: {}", g_strerror(errno));
+        if (peer.uid != geteuid())
+            return base::error("it belongs to another user");
+        return {};
     }
 
 private:
@@ -66,15 +70,20 @@ class SocketServer final : public PipeServer {
 public:
     explicit SocketServer(Socket listener) : listener_(std::move(listener)) {}
 
-    base::Result<> wait_for_client() override {
+    base::Result<> wait_for_client(const TurnedAway& on_turned_away) override {
         for (;;) {
             auto caller = TRY(Socket::own(
                 TEMP_FAILURE_RETRY(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC))));
-            if (caller.peer_is_this_user()) {
+            // Clients never write, so one that has shut its end came and went.
+            pollfd closed{.fd = caller.get(), .events = POLLRDHUP, .revents = 0};
+            auto checked = poll(&closed, 1, 0) == 1 ? base::error("it left before it was served")
+                                                    : caller.check_peer();
+            if (checked) {
                 client_ = std::move(caller);
                 listener_ = Socket();
                 return {};
             }
+            on_turned_away(checked.error());
         }
     }
 
@@ -136,7 +145,7 @@ base::Result<std::unique_ptr<PipeClient>> PipeClient::connect(std::string_view n
     auto socket = TRY(Socket::create());
     if (::connect(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         return last_error();
-    if (!socket.peer_is_this_user())
+    if (!socket.check_peer())
         return base::error("the pipe belongs to another user");
     return std::make_unique<SocketClient>(std::move(socket));
 }

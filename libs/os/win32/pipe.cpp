@@ -53,16 +53,21 @@ class NamedPipeServer final : public PipeServer {
 public:
     explicit NamedPipeServer(UniqueHandle pipe) : pipe_(std::move(pipe)) {}
 
-    base::Result<> wait_for_client() override {
+    base::Result<> wait_for_client(const TurnedAway& on_turned_away) override {
         for (;;) {
-            // The two codes tell of a client that came before the wait, or came and went.
-            if (!ConnectNamedPipe(pipe_.get(), nullptr) && GetLastError() != ERROR_PIPE_CONNECTED &&
-                GetLastError() != ERROR_NO_DATA)
-                return last_error();
-            if (auto client = trusted_peer(pipe_.get(), GetNamedPipeClientProcessId)) {
+            // A client may have come before the wait, or have come and gone: then a write would
+            // fail, and the pipe must be disconnected before the next client can come.
+            DWORD outcome = ConnectNamedPipe(pipe_.get(), nullptr) ? ERROR_SUCCESS : GetLastError();
+            if (outcome != ERROR_SUCCESS && outcome != ERROR_PIPE_CONNECTED &&
+                outcome != ERROR_NO_DATA)
+                return error_of(HRESULT_FROM_WIN32(outcome));
+            auto client = outcome == ERROR_NO_DATA ? base::error("it left before it was served")
+                                                   : check_client();
+            if (client) {
                 client_ = std::move(*client);
                 return {};
             }
+            on_turned_away(client.error());
             if (!DisconnectNamedPipe(pipe_.get()))
                 return last_error();
         }
@@ -80,6 +85,17 @@ public:
     void wait_until_client_is_gone() override { WaitForSingleObject(client_.get(), INFINITE); }
 
 private:
+    /// The process of the client that has connected, if it may stay. Remote clients never get
+    /// this far: the pipe refuses them itself.
+    base::Result<UniqueHandle> check_client() {
+        auto peer = trusted_peer(pipe_.get(), GetNamedPipeClientProcessId);
+        if (!peer && peer.error().code)
+            return base::error("it could not be checked: {}", peer.error().message);
+        if (!peer)
+            return base::error("it belongs to another user");
+        return peer;
+    }
+
     UniqueHandle pipe_;
     UniqueHandle client_;
 };

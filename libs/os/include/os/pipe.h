@@ -3,6 +3,7 @@
 #include <base/result.h>
 #include <base/text.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -16,8 +17,11 @@ public:
     static base::Result<std::unique_ptr<PipeServer>> create(std::string_view name);
     virtual ~PipeServer() = default;
 
-    /// Waits for the pipe's one client, and turns strangers away meanwhile.
-    virtual base::Result<> wait_for_client() = 0;
+    using TurnedAway = std::function<void(const base::Error& reason)>;
+
+    /// Waits for the pipe's one client. Each client that cannot be served meanwhile is turned
+    /// away, and `on_turned_away` hears why.
+    virtual base::Result<> wait_for_client(const TurnedAway& on_turned_away) = 0;
     /// Waits while the pipe is full.
     virtual base::Result<> write(base::BytesView bytes) = 0;
     /// Returns when the client's program has ended. Another thread may write meanwhile.

@@ -186,14 +186,16 @@ base::Result<> OverlayApp::draw_frame() {
 }
 
 void OverlayApp::follow_pointer(bool moved) {
-    window_->set_bounds(placement_.window_bounds(last_pointer_.value_or(os::PhysicalPoint{})));
+    auto bounds = placement_.window_bounds(last_pointer_.value_or(os::PhysicalPoint{}));
+    if (raises_itself_)
+        window_->set_bounds_and_raise(bounds);
+    else
+        window_->set_bounds(bounds);
     if (moved && !std::exchange(shown_, true)) {
         set_window_visible(true);
         if (program_.is_top)
             logger_.debug("set_visible true");
     }
-    if (raises_itself_)
-        window_->raise_without_focus();
 }
 
 /// The system moves windows off a monitor that goes away, and a window manager may place a window

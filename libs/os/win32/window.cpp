@@ -135,6 +135,19 @@ public:
             place(bounds);
     }
 
+    /// Apart, the two calls would let a frame show the window moved but still under another.
+    void set_bounds_and_raise(PhysicalRect bounds) override {
+        options_.always_on_top = true;
+        if (windowed_bounds_) {
+            windowed_bounds_ = bounds;
+            return raise_without_focus();
+        }
+        bool was_placing = std::exchange(is_placing_, true);
+        SetWindowPos(handle(), HWND_TOPMOST, bounds.x, bounds.y, bounds.width, bounds.height,
+                     SWP_NOACTIVATE);
+        is_placing_ = was_placing;
+    }
+
     Monitor monitor() const override {
         return monitor_of(MonitorFromWindow(handle(), MONITOR_DEFAULTTONEAREST));
     }

@@ -83,6 +83,11 @@ public:
     virtual PhysicalRect bounds() const = 0;
     /// Changes neither the order of the windows nor the focus.
     virtual void set_bounds(PhysicalRect bounds) = 0;
+    /// Both of these, in one step where the system can.
+    virtual void set_bounds_and_raise(PhysicalRect bounds) {
+        set_bounds(bounds);
+        raise_without_focus();
+    }
     /// The monitor that holds most of the window.
     virtual Monitor monitor() const = 0;
     virtual double scale() const = 0;

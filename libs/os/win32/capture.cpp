@@ -21,7 +21,9 @@ base::Result<Image> capture_screen(PhysicalRect area) {
         CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
     Unique<HDC, DeleteDC> memory(CreateCompatibleDC(screen.get()));
     if (!bitmap || !memory || !SelectObject(memory.get(), bitmap.get()) ||
-        !BitBlt(memory.get(), 0, 0, area.width, area.height, screen.get(), area.x, area.y, SRCCOPY))
+        // Without CAPTUREBLT Windows leaves layered windows out.
+        !BitBlt(memory.get(), 0, 0, area.width, area.height, screen.get(), area.x, area.y,
+                SRCCOPY | CAPTUREBLT))
         return last_error();
     GdiFlush();
 

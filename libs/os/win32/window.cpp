@@ -4,6 +4,8 @@
 #include "message_window.h"
 #include "screen.h"
 
+#include <base/text.h>
+#include <os/version.h>
 #include <os/win32/native_window.h>
 
 #include <dwmapi.h>
@@ -61,6 +63,12 @@ MessageWindow::Description describe(const WindowOptions& options) {
                           when(options.kind == WindowKind::Overlay, WS_EX_NOACTIVATE),
         .bounds = to_native(options.bounds),
     };
+}
+
+bool can_exclude_from_capture() {
+    constexpr std::uint64_t first_build = 19041;
+    static const bool can = base::whole_number(os_build_number().value_or("")) >= first_build;
+    return can;
 }
 
 bool uses_light_theme() {
@@ -180,10 +188,16 @@ public:
     }
 
     void set_excluded_from_capture(bool excluded) override {
-        bool is_applied =
-            SetWindowDisplayAffinity(handle(), excluded ? exclude_from_capture : WDA_NONE);
+        bool is_overlay = options_.kind == WindowKind::Overlay;
+        // Older versions take the value for WDA_MONITOR, say yes, and show the window black in
+        // every capture. There an overlay hides for a capture; other windows keep the black.
+        DWORD affinity = !excluded                    ? WDA_NONE
+                         : can_exclude_from_capture() ? exclude_from_capture
+                                                      : WDA_MONITOR;
+        bool is_applied = !(is_overlay && affinity == WDA_MONITOR) &&
+                          SetWindowDisplayAffinity(handle(), affinity);
         // Some versions refuse this for a window that is shown with UpdateLayeredWindow.
-        bool conceal = excluded && !is_applied && options_.kind == WindowKind::Overlay;
+        bool conceal = excluded && !is_applied && is_overlay;
         if (std::exchange(is_concealed_, conceal) != conceal && is_visible_)
             ShowWindow(handle(), conceal ? SW_HIDE : SW_SHOWNA);
     }

@@ -27,7 +27,7 @@ void run_menu(const Menu& items, const MenuHandler& on_choice, HWND after) {
 
     // A menu closes on a click elsewhere only while its owner is in the foreground. The owner is a
     // window of its own, since any other may be destroyed while the menu is open.
-    auto owner = base::must(MessageWindow::create(
+    std::shared_ptr<MessageWindow> owner = base::must(MessageWindow::create(
         {.class_name = L"menu", .extended_style = WS_EX_TOOLWINDOW | WS_EX_TOPMOST},
         [](UINT, WPARAM, LPARAM) { return std::nullopt; }));
     take_foreground(owner->handle());
@@ -36,7 +36,10 @@ void run_menu(const Menu& items, const MenuHandler& on_choice, HWND after) {
                                 pointer.x, pointer.y, 0, owner->handle(), nullptr);
     if (GetForegroundWindow() == owner->handle() && IsWindowVisible(after))
         SetForegroundWindow(after);
-    owner.reset();
+    // Without a message for the owner after the menu, the next menu would close at once.
+    // Destroying the owner would take the message from the queue, so that waits for its turn.
+    PostMessageW(owner->handle(), WM_NULL, 0, 0);
+    ui_loop_post([owner = std::move(owner)] {});
 
     if (chosen > 0)
         on_choice(items[chosen - 1].id);

@@ -39,12 +39,15 @@ VIAddVersionKey FileVersion "${VERSION}"
 VIAddVersionKey LegalCopyright ""
 
 Var Passive
+; Set once this installer has ended the running copy.
+Var HasEndedProgram
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDEBAR}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
+!define MUI_CUSTOMFUNCTION_ABORT RestartAfterFailure
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenPassive
 !insertmacro MUI_PAGE_WELCOME
@@ -85,6 +88,20 @@ Function .onInstSuccess
   ${IfThen} $0 = 1 ${|} Call StartProgram ${|}
 FunctionEnd
 
+; An update that does not come through must not leave the user without the program that it ended.
+Function RestartAfterFailure
+  !insertmacro HasOption /R $0
+  ${If} $0 = 1
+  ${AndIf} $HasEndedProgram = 1
+  ${AndIf} ${FileExists} "$INSTDIR\${PROGRAM}"
+    Call StartProgram
+  ${EndIf}
+FunctionEnd
+
+Function .onInstFailed
+  Call RestartAfterFailure
+FunctionEnd
+
 Function WarnOfMissingRuntime
   SetRegView 32
   ReadRegStr $0 HKLM "${WEBVIEW2_KEY}" EBWebView
@@ -106,6 +123,7 @@ Section
   SetRegView 64
   SetAutoClose true
   Call EndRunningCopy
+  StrCpy $HasEndedProgram 1
 
   SetOutPath "$INSTDIR"
   ; A skipped file would leave a mixture of two versions behind a report of success.

@@ -1,4 +1,4 @@
-import { cpSync, existsSync, readFileSync, statSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { openUpdatePage, refusalTests } from '../scenarios/update';
@@ -100,6 +100,39 @@ test('an update replaces the program and starts it again', async () => {
       join(server.folder, `${program}.signature`),
     ]);
   }
+});
+
+test('an update that fails after ending the program starts it again', async () => {
+  const starts = app.log().split('启动成功').length;
+  // The installer cannot write a file where a folder of that name stands.
+  const blocked = installed('third-party-notices.txt');
+  rmSync(blocked);
+  mkdirSync(blocked);
+  // As the program starts it, so that the program that it starts again has the same surroundings.
+  const setup = app.wine.spawn(installer('1.0.2'), ['/P', '/R'], server.env);
+  await until(
+    'the error',
+    async () =>
+      (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 2,
+  );
+  expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
+  await until(
+    'the error to have the keyboard',
+    async () => ((await app.desktop.focusedWindow())?.height ?? 999) < 200,
+  );
+  await app.desktop.key('Escape');
+  // A failed installer stays open until it is closed, and only then is its failure handled.
+  await until(
+    'the error to go',
+    async () =>
+      (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 1,
+  );
+  expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
+  await app.desktop.key('Escape');
+  await until('the installer to end', () => setup.exitCode !== null);
+  expect(setup.exitCode).not.toBe(0);
+  await app.untilLogged('启动成功', starts);
+  rmSync(blocked, { recursive: true });
 });
 
 test('the installer ends a running copy, and says when the runtime is missing', async () => {

@@ -20,25 +20,22 @@
   ${Next}
 !macroend
 
-; Lets the installer, and the programs that it starts, end the programs of other users too. An
-; administrator holds the privilege, but it is not in force until asked for.
-!macro EnableDebugPrivilege
-  System::Call 'advapi32::OpenProcessToken(p -1, i 0x28, *p .r0) i .r1'
-  ${If} $1 <> 0
-    System::Call '*(i 1, i 0, i 0, i 2) p .r2'
-    IntPtrOp $3 $2 + 4
-    System::Call 'advapi32::LookupPrivilegeValueW(p 0, w "SeDebugPrivilege", p r3) i .r1'
-    ${If} $1 <> 0
-      System::Call 'advapi32::AdjustTokenPrivileges(p r0, i 0, p r2, i 0, p 0, p 0)'
-    ${EndIf}
-    System::Free $2
-    System::Call 'kernel32::CloseHandle(p r0)'
+; The installer's own login session, or "" where Windows does not say. Another user's copy is
+; never ended: their pointer would stay replaced by a skin that nothing draws any more.
+Var InstallerSession
+
+!macro FindInstallerSession
+  StrCpy $InstallerSession ""
+  System::Call 'kernel32::GetCurrentProcessId() i .r0'
+  System::Call 'kernel32::ProcessIdToSessionId(i r0, *i .r1) i .r2'
+  ${If} $2 <> 0
+    StrCpy $InstallerSession $1
   ${EndIf}
 !macroend
 
 ; Asked first, the program saves its settings and gives the pointer back. Only a copy in this
-; login session can be asked; taskkill reaches the copies of every session. The overlay programs
-; end by themselves once the main program is gone, and give their pointer back.
+; login session can be asked, and only one there is ended by force; another user's copy keeps its
+; files, and the installation then fails without harm.
 !macro EndProgram program
   FindWindow $0 "${program}.loop"
   ${If} $0 <> 0
@@ -46,7 +43,8 @@
   ${EndIf}
   !insertmacro WaitForEnd ${program}
   ${If} ${Errors}
-    nsExec::Exec '"$SYSDIR\taskkill.exe" /F /IM ${program}.exe'
+  ${AndIf} $InstallerSession != ""
+    nsExec::Exec '"$SYSDIR\taskkill.exe" /F /FI "SESSION eq $InstallerSession" /IM ${program}.exe'
     Pop $0
     !insertmacro WaitForEnd ${program}
   ${EndIf}
@@ -54,7 +52,7 @@
 
 !macro DefineEndRunningCopy prefix
   Function ${prefix}EndRunningCopy
-    !insertmacro EnableDebugPrivilege
+    !insertmacro FindInstallerSession
     !insertmacro EndProgram pellow-desktop
     !insertmacro EndProgram pellow-cursor
     !insertmacro EndProgram pellow-topcursor

@@ -10,7 +10,9 @@ constexpr base::Logger logger{"pellow_desktop_lib::window::spotlight"};
 
 class Veil final : public ToolWindow {
 public:
-    static constexpr Description description{"spotlight", logger, true};
+    // A presenter's clicker and keys are meant for the slides beneath.
+    static constexpr Description description{
+        .label = "spotlight", .logger = logger, .see_through = true, .takes_keyboard = false};
 
     Veil(Slot& slot, host::App& app)
         : ToolWindow(slot, app, description,

@@ -59,8 +59,10 @@ void ToolWindow::open(Slot& slot, const Description& description,
         tool.timer_ = os::Timer::create(tick_period, tool.calling(&ToolWindow::on_tick));
         // A click may give the keyboard to another window, and a see-through one never has the
         // mouse. The tool is of use without either watcher.
+        auto passing =
+            description.takes_keyboard ? os::KeyPassing::PassOn : os::KeyPassing::HoldBack;
         tool.escape_watcher_ =
-            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere))
+            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere), passing)
                 .value_or(nullptr);
         if (description.see_through)
             tool.wheel_watcher_ =

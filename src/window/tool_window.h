@@ -17,6 +17,9 @@ public:
         base::Logger logger;
         /// Shows what lies beneath, and lets the mouse through to it.
         bool see_through = false;
+        /// When not, the window beneath keeps the keyboard, and only the Esc that closes the tool
+        /// is kept from it.
+        bool takes_keyboard = true;
     };
 
     /// Makes a `Tool`, which has a static `description`, and shows it with its first frame.
@@ -32,7 +35,9 @@ public:
 protected:
     ToolWindow(Slot& slot, host::App& app, const Description& description, os::PhysicalRect bounds);
 
-    virtual void show() { window_->show(os::Focus::Take); }
+    virtual void show() {
+        window_->show(description_.takes_keyboard ? os::Focus::Take : os::Focus::Leave);
+    }
     /// Every 16 ms. The target leaves the screen alone when a frame is the same as the last.
     virtual void on_tick() = 0;
     virtual void on_escape() = 0;

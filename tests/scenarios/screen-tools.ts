@@ -2,7 +2,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { App, AppOptions } from '../support/app';
-import { Picture, type Colour } from '../support/picture';
+import { centreOf, Picture, type Colour, type Rect } from '../support/picture';
 import { kill } from '../support/processes';
 import { until } from '../support/wait';
 import {
@@ -28,12 +28,21 @@ const stores = {
   'screenzoom.json': { scale: 3 },
 };
 
+/** Another program, which the user works in, such as the slides. */
+export interface Listener {
+  bounds: Rect;
+  /** What has reached its window so far, in order: "click", or a key by its name for xdotool. */
+  heard(): string[];
+  hasKeyboard(): Promise<boolean>;
+  stop(): void;
+}
+
 const isStroke = ([red, green, blue]: Colour) => red > 200 && green < 80 && blue < 80;
 
 /** Under Wine the pages are not on the screen, and their windows are black. */
 export function screenToolScenarios(
   start: (options: AppOptions) => Promise<App>,
-  { underWine }: { underWine: boolean },
+  { underWine, listen }: { underWine: boolean; listen: (app: App) => Promise<Listener> },
 ) {
   let app: App;
   let stage: Stage;
@@ -113,21 +122,37 @@ export function screenToolScenarios(
       await stage.untilClosed('spotlight');
     });
 
-    test('clicks pass through the spotlight, and Esc closes it from another window', async () => {
-      await stage.call('open_settings_window');
-      const settings = await app.window('settings');
-      await app.page('settings');
-      await stage.call('open_spotlight_window');
-      await app.window('spotlight');
+    test('the program beneath keeps the keyboard and the clicks, but not the Esc that closes the spotlight', async () => {
+      const listener = await listen(app);
+      try {
+        const inside = centreOf(listener.bounds);
+        // Not the modifiers of the hotkeys.
+        const counted = ['click', 'Next', 'Prior', 'Escape'];
+        const heard = () => listener.heard().filter((what) => counted.includes(what));
+        await app.desktop.click(inside);
+        await until('the listener to have the keyboard', () => listener.hasKeyboard());
 
-      await app.desktop.click({ x: settings.x + settings.width - 60, y: settings.y + 300 });
-      await until('the click to give the keyboard away', async () => {
-        return (await app.desktop.focusedWindow())?.width === settings.width;
-      });
-      await app.desktop.key('Escape');
-      await app.untilGone('spotlight');
-      await app.desktop.key('alt+F4');
-      await app.untilGone('settings');
+        await app.desktop.key(hotkeys.spotlight);
+        await app.window('spotlight');
+        await app.desktop.key('Next');
+        await until('the key to reach the listener', () => heard().includes('Next'));
+        await app.desktop.click(inside);
+        await until('the click to go through', () => heard().length === 3);
+        await app.desktop.key('Escape');
+        await app.untilGone('spotlight');
+        // Keys arrive in order, so an Esc that had got through would come before this one.
+        await app.desktop.key('Prior');
+        await until('the last key', () => heard().includes('Prior'));
+        expect(heard()).toEqual(['click', 'Next', 'click', 'Prior']);
+
+        await app.desktop.key(hotkeys.magnifier);
+        await app.window('magnifier');
+        await until('the lens to take the keyboard', async () => !(await listener.hasKeyboard()));
+        await app.desktop.key('Escape');
+        await app.untilGone('magnifier');
+      } finally {
+        listener.stop();
+      }
     });
 
     test('a double middle click toggles the spotlight while that is switched on', async () => {

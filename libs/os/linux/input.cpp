@@ -53,6 +53,26 @@ public:
         return input;
     }
 
+    /// Keeps the key from every window, this program's own too, for as long as this lives, unless
+    /// another program holds it already. Its raw events still come.
+    void hold_back(unsigned code) {
+        auto* display = display_.get();
+        // None of the key's own events: the raw ones say enough.
+        std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+        XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+        // With Caps Lock and Num Lock on or off.
+        std::array<XIGrabModifiers, 4> lock_states{{
+            {0, 0},
+            {LockMask, 0},
+            {Mod2Mask, 0},
+            {LockMask | Mod2Mask, 0},
+        }};
+        XIGrabKeycode(display, XIAllMasterDevices, static_cast<int>(code),
+                      DefaultRootWindow(display), XIGrabModeAsync, XIGrabModeAsync, False, &mask,
+                      lock_states.size(), lock_states.data());
+        XSync(display, False);
+    }
+
 private:
     static void deliver(const std::weak_ptr<RawInput>& input) {
         auto events = input.lock()->read();
@@ -145,14 +165,17 @@ base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
     return std::make_unique<RawWatcher<WheelWatcher>>(std::move(input));
 }
 
-base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(
-    std::function<void()> on_escape) {
-    auto report = [=, escape = static_cast<int>(key_code(XK_Escape))](const RawEvent& event) {
-        if (event.detail == escape)
+base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function<void()> on_escape,
+                                                                   KeyPassing passing) {
+    unsigned escape = key_code(XK_Escape);
+    auto report = [=](const RawEvent& event) {
+        if (event.detail == static_cast<int>(escape))
             on_escape();
     };
-    return std::make_unique<RawWatcher<EscapeWatcher>>(
-        TRY(RawInput::create({XI_RawKeyPress}, report)));
+    auto input = TRY(RawInput::create({XI_RawKeyPress}, report));
+    if (passing == KeyPassing::HoldBack)
+        input->hold_back(escape);
+    return std::make_unique<RawWatcher<EscapeWatcher>>(std::move(input));
 }
 
 DoubleClickLimits double_click_limits() {

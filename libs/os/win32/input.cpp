@@ -15,10 +15,11 @@ namespace {
 using namespace win32;
 
 /// A low-level hook on a thread of its own: the whole desktop's input waits for it, so it must
-/// never wait for the UI thread. `observe` only queues, and the input is always passed on.
+/// never wait for the UI thread. `observe` only queues, and says whether the input is held back
+/// from every window.
 class Hook {
 public:
-    using Observer = std::function<void(WPARAM message, LPARAM details)>;
+    using Observer = std::function<bool(WPARAM message, LPARAM details)>;
 
     static base::Result<std::unique_ptr<Hook>> create(int type, Observer observe) {
         auto hook = std::make_unique<Hook>();
@@ -35,9 +36,10 @@ private:
     static inline thread_local const Observer* observer = nullptr;
 
     static LRESULT CALLBACK procedure(int code, WPARAM message, LPARAM details) {
+        bool is_held_back = false;
         if (code == HC_ACTION)
-            base::guarded([&] { (*observer)(message, details); });
-        return CallNextHookEx(nullptr, code, message, details);
+            base::guarded([&] { is_held_back = (*observer)(message, details); });
+        return is_held_back ? 1 : CallNextHookEx(nullptr, code, message, details);
     }
 
     static void run(int type, const Observer& observe,
@@ -67,7 +69,7 @@ struct HookWatcher final : Watcher {
 
     static base::Result<std::unique_ptr<Watcher>> create(
         int type, std::shared_ptr<State> state,
-        void (*observe)(const std::shared_ptr<State>&, WPARAM, LPARAM)) {
+        bool (*observe)(const std::shared_ptr<State>&, WPARAM, LPARAM)) {
         auto watcher = std::make_unique<HookWatcher>();
         watcher->state = std::move(state);
         watcher->hook =
@@ -99,7 +101,7 @@ constexpr struct {
     {WM_MBUTTONDOWN, WM_MBUTTONUP, MouseButton::Middle},
 };
 
-void observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPARAM details) {
+bool observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPARAM details) {
     if (message == WM_MOUSEMOVE && state->events.on_move && !state->is_move_queued.exchange(true)) {
         post_while_alive(state, [](MouseState& alive) {
             alive.is_move_queued = false;
@@ -114,13 +116,27 @@ void observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPA
         ButtonEvent event{button, {point.x, point.y}, std::chrono::steady_clock::now()};
         post_while_alive(state, [=](MouseState& alive) { (alive.events.*handler)(event); });
     }
+    return false;
 }
 
-using EscapeHandler = std::function<void()>;
+struct EscapeState {
+    std::function<void()> on_escape;
+    KeyPassing passing;
+    /// Only the hook's thread uses it.
+    bool is_press_held_back = false;
+};
 
-void observe_keys(const std::shared_ptr<EscapeHandler>& handler, WPARAM message, LPARAM details) {
-    if (message == WM_KEYDOWN && reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode == VK_ESCAPE)
-        post_while_alive(handler, [](EscapeHandler& on_escape) { on_escape(); });
+/// A key's release follows its press: the window that never saw the one does not get the other.
+bool observe_keys(const std::shared_ptr<EscapeState>& state, WPARAM message, LPARAM details) {
+    if (reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode != VK_ESCAPE)
+        return false;
+    if (message == WM_KEYUP)
+        return std::exchange(state->is_press_held_back, false);
+    if (message != WM_KEYDOWN)
+        return false;
+    post_while_alive(state, [](EscapeState& alive) { alive.on_escape(); });
+    state->is_press_held_back = state->passing == KeyPassing::HoldBack;
+    return state->is_press_held_back;
 }
 
 /// A process has one target for the mouse's raw input, so there is one of these at a time.
@@ -152,9 +168,10 @@ base::Result<std::unique_ptr<MouseWatcher>> MouseWatcher::create(MouseEvents eve
         WH_MOUSE_LL, std::make_shared<MouseState>(std::move(events)), observe_mouse);
 }
 
-base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(EscapeHandler on_escape) {
-    return HookWatcher<EscapeWatcher, EscapeHandler>::create(
-        WH_KEYBOARD_LL, std::make_shared<EscapeHandler>(std::move(on_escape)), observe_keys);
+base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function<void()> on_escape,
+                                                                   KeyPassing passing) {
+    return HookWatcher<EscapeWatcher, EscapeState>::create(
+        WH_KEYBOARD_LL, std::make_shared<EscapeState>(std::move(on_escape), passing), observe_keys);
 }
 
 base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(

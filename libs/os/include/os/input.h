@@ -46,11 +46,20 @@ public:
     virtual ~WheelWatcher() = default;
 };
 
+/// What becomes of a key that a watcher has seen.
+enum class KeyPassing {
+    /// It still reaches the window that has the keyboard.
+    PassOn,
+    /// It reaches no window, unless another program has taken it for itself first.
+    HoldBack,
+};
+
 /// Sees every press of Esc, however short and whichever window has the keyboard, until it is
-/// destroyed. The key still reaches that window.
+/// destroyed.
 class EscapeWatcher {
 public:
-    static base::Result<std::unique_ptr<EscapeWatcher>> create(std::function<void()> on_escape);
+    static base::Result<std::unique_ptr<EscapeWatcher>> create(
+        std::function<void()> on_escape, KeyPassing passing = KeyPassing::PassOn);
     virtual ~EscapeWatcher() = default;
 };
 

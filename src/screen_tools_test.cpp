@@ -55,10 +55,10 @@ TEST(ZoomModel, JumpsWhenThereIsNothingToAnimate) {
     }
 }
 
-TEST(ZoomModel, ClosesFromTheLevelReached) {
+TEST(ZoomModel, ClosesInTenTicksFromTheLevelReached) {
     zoom::Model model(screen, 2, true);
     tick(model, 4);
-    EXPECT_EQ(ticks_to_close(model), 5);
+    EXPECT_EQ(ticks_to_close(model), 11);
 }
 
 TEST(ZoomModel, TheWheelStaysBetweenOneAndFive) {
@@ -75,8 +75,9 @@ TEST(ZoomModel, TheWheelStaysBetweenOneAndFive) {
     }
 }
 
-TEST(ZoomModel, AnOpeningGoesOnAtThePaceThatTheWheelLeaves) {
+TEST(ZoomModel, AnOpeningGoesOnAtItsOwnPaceWhateverTheWheelDoes) {
     const struct {
+        const char* name;
         double scale;
         int ticks_before;
         int delta;
@@ -84,15 +85,18 @@ TEST(ZoomModel, AnOpeningGoesOnAtThePaceThatTheWheelLeaves) {
         int ticks_to_target;
         double target;
     } cases[] = {
-        {2, 4, 120, 1.55, 10, 2},        // from 1.5 in steps of 0.05
-        {2, 4, -120, 1.33, 24, 2},       // from 1.3 in steps of 0.03
-        {1.25, 1, 360, 1.325, 0, 1.325}, // already past the target
+        {"a notch up", 2, 4, 120, 1.6, 5, 2},
+        {"a notch down", 2, 4, -120, 1.4, 7, 2},
+        {"to 1 during the opening", 2, 1, -120, 1.1, 10, 2},
+        {"half a notch down after one tick", 2, 1, -60, 1.15, 10, 2},
+        {"already past the target", 1.25, 1, 360, 1.325, 0, 1.325},
     };
-    for (auto [scale, ticks_before, delta, after_one_tick, ticks_to_target, target] : cases) {
-        SCOPED_TRACE(testing::Message() << scale << " " << delta);
+    for (auto [name, scale, ticks_before, delta, after_one_tick, ticks_to_target, target] : cases) {
+        SCOPED_TRACE(name);
         zoom::Model model(screen, scale, true);
         tick(model, ticks_before);
         model.turn_wheel(delta);
+        EXPECT_EQ(ticks_to_close(model), model.level() == 1 ? 1 : 11);
         int changes = 0;
         for (int ticks = 0; ticks < 100; ++ticks) {
             double before = model.level();
@@ -104,6 +108,7 @@ TEST(ZoomModel, AnOpeningGoesOnAtThePaceThatTheWheelLeaves) {
         }
         EXPECT_EQ(changes, ticks_to_target);
         EXPECT_DOUBLE_EQ(model.level(), target);
+        EXPECT_EQ(ticks_to_close(model), 11);
     }
 }
 

@@ -23,13 +23,16 @@ double within_limits(double level) {
 } // namespace
 
 Model::Model(os::PhysicalSize picture, double scale, bool smooth)
-    : picture_(picture), scale_(std::max(scale, 1.0)), smooth_(smooth), step_(step_for(scale_)) {}
+    : picture_(picture),
+      scale_(std::max(scale, 1.0)),
+      smooth_(smooth),
+      opening_step_(step_for(scale_)) {}
 
 void Model::tick() {
     if (phase_ == Phase::Opening) {
         // The wheel may have taken the level past the target already.
         if (level_ < scale_ - tolerance) {
-            level_ = smooth_ ? std::min(level_ + step_, scale_) : scale_;
+            level_ = smooth_ ? std::min(level_ + opening_step_, scale_) : scale_;
             if (level_ > scale_ - tolerance)
                 level_ = scale_;
         }
@@ -37,7 +40,7 @@ void Model::tick() {
             phase_ = Phase::Open;
     } else if (phase_ == Phase::Closing) {
         if (smooth_ && level_ > 1)
-            level_ = within_limits(level_ - step_);
+            level_ = within_limits(level_ - closing_step_);
         else
             phase_ = Phase::Over;
     }
@@ -50,13 +53,15 @@ void Model::move_to(os::PhysicalPoint centre) {
 
 void Model::turn_wheel(int delta) {
     level_ = within_limits(level_ + delta / wheel_notch * level_per_notch);
-    // An opening goes on towards its target, at the new pace.
-    step_ = step_for(level_);
+    if (phase_ == Phase::Closing)
+        closing_step_ = step_for(level_);
 }
 
 void Model::start_closing() {
-    if (!is_over())
+    if (phase_ == Phase::Opening || phase_ == Phase::Open) {
         phase_ = Phase::Closing;
+        closing_step_ = step_for(level_);
+    }
 }
 
 d2d::Point Model::centre() const {

@@ -34,7 +34,10 @@ private:
     bool smooth_;
     Phase phase_ = Phase::Opening;
     double level_ = 1;
-    double step_;
+    /// The opening keeps the pace that it began with, whatever the wheel does meanwhile.
+    double opening_step_;
+    /// Set when a closing begins, so that it takes its ten ticks from any level.
+    double closing_step_ = 0;
 };
 
 /// What Alt with the wheel makes of the radius of the lens or the spotlight.

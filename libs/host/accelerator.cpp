@@ -41,8 +41,7 @@ constexpr std::pair<Key, std::string_view> named_keys[] = {
     {Key::PageUp, "pageup"},
     {Key::PageDown, "pagedown"},
     {Key::Backquote, "` backquote"},
-    // Shift with the minus key is recorded as the character it types.
-    {Key::Minus, "- _ minus"},
+    {Key::Minus, "- minus"},
     {Key::Equal, "= equal"},
     {Key::BracketLeft, "[ bracketleft"},
     {Key::BracketRight, "] bracketright"},
@@ -93,10 +92,15 @@ base::Result<Shortcut> shortcut_parse(std::string_view accelerator) {
 
     Shortcut shortcut;
     int key_count = 0;
+    bool is_underscore = false;
     for (auto token : base::split(accelerator, '+')) {
         auto name = base::lower_case(base::trimmed(token));
         if (auto modifier = modifiers.find(name); modifier != modifiers.end()) {
             shortcut.*modifier->second = true;
+        } else if (name == "_") {
+            is_underscore = true;
+            shortcut.key = Key::Minus;
+            ++key_count;
         } else if (auto key = keys.find(name); key != keys.end()) {
             shortcut.key = key->second;
             ++key_count;
@@ -106,6 +110,10 @@ base::Result<Shortcut> shortcut_parse(std::string_view accelerator) {
     }
     if (key_count != 1)
         return base::error("an accelerator needs exactly one key besides its modifiers");
+    // Shift with the minus key is recorded as the character it types. Without Shift, "_" is a key
+    // of its own on some layouts, which no hotkey can name.
+    if (is_underscore && !shortcut.shift)
+        return base::error("unknown key {}", base::quoted("_"));
     return shortcut;
 }
 

@@ -24,7 +24,8 @@ TEST(Accelerator, ReadsModifiersAndOneKey) {
 }
 
 TEST(Accelerator, RefusesEverythingElse) {
-    for (auto text : {"", "Ctrl", "Ctrl+", "Ctrl++a", "a+b", "Meta+a", "F0", "F25", "Ctrl+é"})
+    for (auto text : {"", "Ctrl", "Ctrl+", "Ctrl++a", "a+b", "Meta+a", "F0", "F25", "Ctrl+é", "_",
+                      "Ctrl+_", "Alt+_", "Shift+-+_"})
         EXPECT_FALSE(shortcut_parse(text)) << text;
 }
 

@@ -40,6 +40,10 @@ async function controlOf(page: Page, title: string) {
   return `input[aria-labelledby="${id}"]`;
 }
 
+/** The tops of the tabs in a strip of them, which should all be on one line. */
+const tabTops = `[...new Set([...document.querySelectorAll('main nav a, [role=tab]')]
+  .map((e) => e.getBoundingClientRect().top))]`;
+
 /** A record that lacks a field that it must have counts as none, for the tools and the tabs alike. */
 export function partialRecordScenario(start: (options: AppOptions) => Promise<App>) {
   test('a tool tab over a record that lacks a field shows the defaults, and leaves it', async () => {
@@ -315,6 +319,7 @@ export function settingsScenario<SystemApp extends App>(
   test.each([
     ['Deutsch', 'de', 'Allgemein'],
     ['日本語', 'ja', '言語 / Language'],
+    ['Indonesia', 'id', 'Umum'],
     ['English', 'en', 'General'],
   ])('%s shows at once, and fits on every page', async (name, lang, sample) => {
     await goTo(page, 'basic');
@@ -329,6 +334,9 @@ export function settingsScenario<SystemApp extends App>(
       await page.boundsOf('main :is(input, button)');
       expect(await page.text(), path).not.toMatch(/\b(settings|common|cursor)\.[a-z]|\{\{/);
       expect(await page.evaluate(clippedTexts), path).toEqual([]);
+      expect(await page.evaluate<number[]>(tabTops), path).toHaveLength(
+        /^(features|hotkey)/.test(path) ? 1 : 0,
+      );
     }
   });
 

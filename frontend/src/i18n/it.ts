@@ -184,7 +184,7 @@ export const it: Table = {
     microphone: 'Microfono',
     dropper: 'Contagocce',
     triangle: 'Triangolo',
-    sketchPen: 'Penna a schizzo',
+    sketchPen: 'Penna stilizzata',
     candiedHawthorn: 'Spiedino candito',
     metalWand: 'Bacchetta magica (metallo)',
     woodenWand: 'Bacchetta magica (legno)',

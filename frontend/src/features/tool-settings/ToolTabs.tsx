@@ -10,7 +10,7 @@ export function ToolTabs() {
   const styles = useTabStyles();
   return (
     <>
-      <nav className={styles.strip} style={{ columnGap: 32, marginBottom: 48 }}>
+      <nav className={styles.strip} style={{ columnGap: 28, marginBottom: 48 }}>
         {tabs.map((tab) => (
           <Link
             key={tab}

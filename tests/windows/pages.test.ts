@@ -155,6 +155,21 @@ describe('with a runtime', () => {
     expect(app.relay.starts).toBe(starts + 3);
     expect(await app.bounds('toolbar')).toBeDefined();
   });
+
+  test('the end told of an earlier browser is not taken for that of a browser that crashes later', async () => {
+    // A browser ends normally, and the next view starts another (the stand-in keeps the old views).
+    await app.relay.exitBrowser();
+    await (await app.page('toolbar')).call('open_countdown_window');
+    const countdown = await app.page('countdown');
+    const starts = app.relay.starts;
+
+    void countdown.view.raise('failed', failedProcess.browser);
+    await until('the crashed view to close', () => countdown.view.page.isClosed());
+    expect(app.relay.starts).toBe(starts);
+    await app.relay.exitBrowser();
+    expect(await version(await app.page('countdown'))).toBeTypeOf('string');
+    expect(app.relay.starts).toBe(starts + 1);
+  });
 });
 
 test('a start without a runtime says so once and fails', async () => {

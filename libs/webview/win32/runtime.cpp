@@ -4,6 +4,7 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace webview {
@@ -151,14 +152,18 @@ void Runtime::create() {
 
 void Runtime::on_created(HRESULT code, webview2::Environment* environment) {
     if (SUCCEEDED(code) && environment) {
-        has_exited_ = false;
+        exited_browsers_.clear();
         tells_exit_ = false;
         attempts_left_ = 0;
         if (auto newer = query<webview2::Environment5>(environment)) {
-            auto on_exit = [weak = weak_from_this(), environment](webview2::Environment*,
-                                                                  IUnknown*) {
+            auto on_exit = [weak = weak_from_this(), environment](
+                               webview2::Environment*,
+                               webview2::BrowserProcessExitedEventArgs* event) {
+                UINT32 browser = 0;
+                if (!event || FAILED(event->get_BrowserProcessId(&browser)))
+                    browser = 0;
                 if (auto self = weak.lock())
-                    self->on_browser_exited(environment);
+                    self->on_browser_exited(environment, browser);
             };
             EventRegistrationToken token{};
             tells_exit_ = SUCCEEDED(newer->add_BrowserProcessExited(
@@ -173,11 +178,16 @@ void Runtime::on_created(HRESULT code, webview2::Environment* environment) {
     finish(os::win32::error_of(FAILED(code) ? code : E_POINTER));
 }
 
-void Runtime::on_browser_exited(const webview2::Environment* environment) {
-    if (ending_.Get() != environment) {
-        has_exited_ = has_exited_ || environment_.Get() == environment;
+void Runtime::on_browser_exited(const webview2::Environment* environment, UINT32 browser) {
+    if (environment_.Get() == environment) {
+        if (browser != 0)
+            exited_browsers_.push_back(browser);
         return;
     }
+    // That of an older browser may come late. An unknown one is taken for the one awaited.
+    if (ending_.Get() != environment ||
+        (browser != 0 && ending_browser_ != 0 && browser != ending_browser_))
+        return;
     ending_.Reset();
     if (!waiting_.empty())
         create();
@@ -194,12 +204,22 @@ void Runtime::finish(const Made& made) {
         use(made);
 }
 
-void Runtime::forget(const webview2::Environment* environment) {
+void Runtime::started(const webview2::Environment* environment, UINT32 browser) {
+    // Process ids are used again: an exit told of this one was of another process.
+    if (environment_.Get() == environment)
+        std::erase(exited_browsers_, browser);
+}
+
+void Runtime::forget(const webview2::Environment* environment, UINT32 browser) {
     if (environment_.Get() != environment)
         return;
     auto ended = std::exchange(environment_, nullptr);
-    if (tells_exit_ && !std::exchange(has_exited_, false))
+    bool has_exited = browser != 0 && std::ranges::count(exited_browsers_, browser) > 0;
+    exited_browsers_.clear();
+    if (tells_exit_ && !has_exited) {
         ending_ = ended;
+        ending_browser_ = browser;
+    }
     attempts_left_ = retries_after_browser_end;
 }
 

@@ -28,13 +28,15 @@ public:
 
     /// Calls `use`, now or later, with the environment, which is made when there is none.
     void with_environment(std::function<void(Made)> use);
-    /// Its browser process has ended; the next view gets a new one.
-    void forget(const webview2::Environment* environment);
+    /// A view runs in the browser with that process id; 0 is an unknown one.
+    void started(const webview2::Environment* environment, UINT32 browser);
+    /// That browser has ended; the next view gets a new environment.
+    void forget(const webview2::Environment* environment, UINT32 browser);
 
 private:
     void create();
     void on_created(HRESULT code, webview2::Environment* environment);
-    void on_browser_exited(const webview2::Environment* environment);
+    void on_browser_exited(const webview2::Environment* environment, UINT32 browser);
     void retry_after(std::chrono::milliseconds pause);
     void finish(const Made& made);
 
@@ -45,12 +47,14 @@ private:
     std::weak_ptr<void> clear_background_;
 
     /// A new environment fails while the last browser still holds the data folder, so this one
-    /// waits for the end of its browser's processes.
+    /// waits for the end of the processes of the browser that ended.
     ComPtr<webview2::Environment> ending_;
-    /// Whether `environment_` will tell of the end of its browser, and whether it already has,
-    /// before any view has said so.
+    UINT32 ending_browser_ = 0;
+    /// Whether `environment_` will tell of the end of its browsers, and the browsers that it has
+    /// told of. One may have ended normally long ago, while another may end before any view has
+    /// said so: only a process id tells them apart.
     bool tells_exit_ = false;
-    bool has_exited_ = false;
+    std::vector<UINT32> exited_browsers_;
     /// Left for making an environment after the end of a browser; the first one is not retried.
     int attempts_left_ = 0;
     std::unique_ptr<os::Timer> pause_;

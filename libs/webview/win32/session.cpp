@@ -117,6 +117,10 @@ base::Result<> Session::on_controller(HRESULT code, Controller* controller) {
     TRY(check(SUCCEEDED(code) && !controller ? E_POINTER : code));
     controller_ = controller;
     TRY(check(controller_->get_CoreWebView2(view_.ReleaseAndGetAddressOf())));
+    // Read now, while the browser runs; the end of the browser is told by this id.
+    if (FAILED(view_->get_BrowserProcessId(&browser_)))
+        browser_ = 0;
+    runtime_->started(environment_.Get(), browser_);
     TRY(apply_settings());
     clear_background_.reset();
 
@@ -267,7 +271,7 @@ base::Result<> Session::on_process_failed(WebView* sender, ProcessFailedEventArg
 
     has_document_ = false;
     if (is_browser) {
-        runtime_->forget(environment_.Get());
+        runtime_->forget(environment_.Get(), browser_);
         view_.Reset();
     }
     report_later([is_browser](const ViewEvents& events) {

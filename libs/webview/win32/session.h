@@ -51,6 +51,8 @@ private:
     ComPtr<webview2::Environment> environment_;
     ComPtr<webview2::Controller> controller_;
     ComPtr<webview2::WebView> view_;
+    /// The process id of the view's browser, or 0.
+    UINT32 browser_ = 0;
     double zoom_ = 1;
     bool is_awaiting_controller_ = false;
     std::shared_ptr<void> clear_background_;

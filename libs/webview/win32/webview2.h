@@ -86,6 +86,12 @@ struct ProcessFailedEventArgs : IUnknown {
     /*  0 */ virtual HRESULT get_ProcessFailedKind(ProcessFailedKind*) = 0;
 };
 
+/// Reached only as the argument of its event, so it needs no IID of ours.
+struct BrowserProcessExitedEventArgs : IUnknown {
+    /*  0 */ virtual void slot_0() = 0;
+    /*  1 */ virtual HRESULT get_BrowserProcessId(UINT32*) = 0;
+};
+
 using EnvironmentCompleted = Handler<guid("4e8a3389-c9d8-4bd2-b6b5-124fee6cc14d"), HRESULT, Environment*>;
 using ControllerCompleted  = Handler<guid("6c4819f3-c9b7-4260-8127-c9f5bde7f68c"), HRESULT, Controller*>;
 using AddScriptCompleted   = Handler<guid("b99369f3-9b11-47b5-bc6f-8e7895fcea17"), HRESULT, LPCWSTR>;
@@ -96,7 +102,7 @@ using NewWindowRequested   = Handler<guid("d4c185fe-c81c-4989-97af-2d3fa7ab5651"
 using WebMessageReceived   = Handler<guid("57213f19-00e6-49fa-8e07-898ea01ecbd2"), WebView*, WebMessageReceivedEventArgs*>;
 using WebResourceRequested = Handler<guid("ab00b74c-15f1-4646-80e8-e76341d25d71"), WebView*, WebResourceRequestedEventArgs*>;
 using ProcessFailed        = Handler<guid("79e0aea4-990b-42d9-aa1d-0fcc2e5bc7f1"), WebView*, ProcessFailedEventArgs*>;
-using BrowserProcessExited = Handler<guid("fa504257-a216-4911-a860-fe8825712861"), Environment*, IUnknown*>;
+using BrowserProcessExited = Handler<guid("fa504257-a216-4911-a860-fe8825712861"), Environment*, BrowserProcessExitedEventArgs*>;
 
 struct EnvironmentOptions : IUnknown {
     static constexpr GUID iid = guid("2fde08a8-1e9a-4766-8c05-95a9ceb9d1c5");
@@ -194,7 +200,8 @@ struct WebView : IUnknown {
     /* 27 */ virtual void slot_27() = 0; virtual void slot_28() = 0; virtual void slot_29() = 0;
     /* 30 */ virtual void slot_30() = 0;
     /* 31 */ virtual HRESULT add_WebMessageReceived(WebMessageReceived*, EventRegistrationToken*) = 0;
-    /* 32 */ virtual void slot_32() = 0; virtual void slot_33() = 0; virtual void slot_34() = 0;
+    /* 32 */ virtual void slot_32() = 0; virtual void slot_33() = 0;
+    /* 34 */ virtual HRESULT get_BrowserProcessId(UINT32*) = 0;
     /* 35 */ virtual void slot_35() = 0; virtual void slot_36() = 0; virtual void slot_37() = 0;
     /* 38 */ virtual void slot_38() = 0; virtual void slot_39() = 0; virtual void slot_40() = 0;
     /* 41 */ virtual HRESULT add_NewWindowRequested(NewWindowRequested*, EventRegistrationToken*) = 0;

@@ -20,8 +20,11 @@ using os::win32::to_wide;
 std::map<int, std::function<void(const json&)>> completions;
 /// The event handlers of each open view, by the event's name.
 std::map<int, std::map<std::string, Ref>> handlers;
-/// That of the newest environment.
+/// That of the newest environment, and the process id of its browser: 0 until a view starts one,
+/// and again once it has ended.
 Ref browser_exited;
+UINT32 browser = 0;
+UINT32 last_browser = 0;
 int next_number = 1;
 
 HRESULT request(
@@ -76,6 +79,14 @@ struct Failure {
     static std::vector<Slot> slots() {
         return {
             {0, [](Object<Failure>* self, int* kind) { return *kind = self->state.kind, S_OK; }}};
+    }
+};
+
+struct Exit {
+    UINT32 browser;
+    static std::vector<Slot> slots() {
+        return {
+            {1, [](Object<Exit>* self, UINT32* id) { return *id = self->state.browser, S_OK; }}};
     }
 };
 
@@ -134,6 +145,7 @@ struct Settings {
 struct WebView {
     using Self = Object<WebView>;
     int view;
+    UINT32 browser = 0;
 
     HRESULT listen(const char* event, IUnknown* handler) {
         return handlers[view][event] = handler, S_OK;
@@ -163,6 +175,7 @@ struct WebView {
                     IUnknown* done) { return self->state.run("execute", script, done); }},
             {31,
              [](Self* self, IUnknown* handler) { return self->state.listen("message", handler); }},
+            {34, [](Self* self, UINT32* id) { return *id = self->state.browser, S_OK; }},
             {41, [](Self* self,
                     IUnknown* handler) { return self->state.listen("newWindow", handler); }},
             {52,
@@ -179,6 +192,7 @@ struct Controller {
     static constexpr auto newer_interface = L"{c979903e-d4ca-4228-92eb-47ee3fa96eab}";
     int view;
     HWND window;
+    UINT32 browser;
 
     static std::vector<Slot> slots() {
         using Self = Object<Controller>;
@@ -201,7 +215,9 @@ struct Controller {
                  return handlers.erase(self->state.view), request(self->state.view, "close");
              }},
             {22,
-             [](Self* self, IUnknown** out) { return give(make(WebView{self->state.view}), out); }},
+             [](Self* self, IUnknown** out) {
+                 return give(make(WebView{self->state.view, self->state.browser}), out);
+             }},
             {24,
              [](Self* self, DWORD argb) {
                  return request(self->state.view, "backgroundAlpha", argb & 0xff);
@@ -215,7 +231,10 @@ struct Environment {
         int view = next_number++;
         return request(view, "open", {}, [=, done = Ref(handler)](const json&) {
             if (IsWindow(window)) {
-                call(done.Get(), 0, S_OK, make(Controller{view, window}).Get());
+                // The first view after the end of a browser starts a new one.
+                if (browser == 0)
+                    browser = last_browser += 4;
+                call(done.Get(), 0, S_OK, make(Controller{view, window, browser}).Get());
             } else {
                 request(view, "close");
                 call(done.Get(), 0, E_ABORT, nullptr);
@@ -259,8 +278,8 @@ void receive(const json& message) {
     if (name == "done")
         return completions.extract(id).mapped()(value);
     if (name == "browserExited") {
-        if (browser_exited)
-            call(std::exchange(browser_exited, nullptr).Get(), 0, nullptr, nullptr);
+        if (browser_exited && browser != 0)
+            call(browser_exited.Get(), 0, nullptr, make(Exit{std::exchange(browser, 0)}).Get());
         return answer(id, {});
     }
 
@@ -297,6 +316,7 @@ extern "C" __declspec(dllexport) HRESULT
         return E_FAIL;
     // The relay answers with an error code for a start that is to fail.
     return request(0, "start", {}, [done = Ref(handler)](const json& failure) {
+        browser = 0; // A new environment's first view starts a browser of its own.
         if (failure.is_number())
             call(done.Get(), 0, static_cast<HRESULT>(failure.get<std::uint32_t>()), nullptr);
         else

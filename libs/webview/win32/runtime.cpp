@@ -188,9 +188,11 @@ void Runtime::on_browser_exited(const webview2::Environment* environment, UINT32
     if (ending_.Get() != environment ||
         (browser != 0 && ending_browser_ != 0 && browser != ending_browser_))
         return;
-    ending_.Reset();
+    // This runs inside the environment's own event, which must not end its life: it is released,
+    // and the next one made, once the event has returned.
+    os::ui_loop_post([ended = std::exchange(ending_, nullptr)] {});
     if (!waiting_.empty())
-        create();
+        retry_after(std::chrono::milliseconds{0});
 }
 
 void Runtime::retry_after(std::chrono::milliseconds pause) {

@@ -119,6 +119,36 @@ test('the About page finds the update at once while it downloads', async () => {
   await app.untilGone('update');
 });
 
+test('an update window opened again during a download follows it, and installs', async () => {
+  const content = Buffer.alloc(100_000, '\n');
+  recorder('joined').copy(content);
+  await server.publish('1.0.3', content);
+  const stalled: (() => void)[] = [];
+  server.routes['/package'] = (response) => {
+    response.writeHead(200, { 'Content-Length': content.length }).write(content.subarray(0, 1000));
+    stalled.push(() => response.end(content.subarray(1000)));
+  };
+  const logged = app.log().length;
+  const first = await openUpdatePage(app);
+  await first.click({ text: 'Update Now' });
+  await first.untilText('Downloading 1.00%');
+  // Where there is no Later, the system's own key still closes the window.
+  await app.desktop.key('alt+F4');
+  await app.untilGone('update');
+
+  const second = await openUpdatePage(app);
+  await second.click({ text: 'Update Now' });
+  await second.untilText('Downloading 1.00%');
+  expect(stalled).toHaveLength(1);
+  stalled[0]!();
+  expect(await recorded('joined')).toBe('/P /R\n');
+  expect(await app.exited()).toBe(0);
+  expect(app.log().slice(logged)).not.toContain('[host::updater]');
+
+  server.routes = {};
+  await app.launch();
+});
+
 test('a forced update closes the other windows, shows its progress and runs the package', async () => {
   const content = Buffer.alloc(1000, '\n');
   recorder('installed').copy(content);

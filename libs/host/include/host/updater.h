@@ -29,6 +29,10 @@ class Updater {
 public:
     /// A package whose signature has been verified; there is no other way to get one.
     class Package {
+    public:
+        std::size_t size() const { return bytes_.size(); }
+
+    private:
         friend class Updater;
         explicit Package(base::Bytes bytes) : bytes_(std::move(bytes)) {}
         base::Bytes bytes_;

@@ -25,11 +25,13 @@ using namespace cursor_link;
 using host::App;
 using host::command;
 
-/// The body of a skin command: its one argument goes to the overlay program as it came.
+/// The body of a skin command: its one argument goes to the overlay program as it came, unless
+/// the overlay could not read it.
 template <typename Message, typename Value>
-void send_to_overlay(cursor::CursorState& state, Value value) {
-    if (!state.send(Message{std::move(value)}))
+base::Result<> send_to_overlay(cursor::CursorState& state, Value value) {
+    if (!TRY(state.send(Message{std::move(value)})))
         base::fail("the pipe server has ended");
+    return {};
 }
 
 // A body that looks at windows and then changes them does both in one visit to the UI thread, so

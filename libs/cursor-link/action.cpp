@@ -10,6 +10,20 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "Numbers are copied as they are.");
 
+// The rule for a text, the same for the sender and the reader.
+
+base::Result<> check_length(std::uint64_t length) {
+    if (length > longest_text)
+        return base::error("a text length of {} bytes, expected at most {}", length, longest_text);
+    return {};
+}
+
+base::Result<> check_content(std::string_view text) {
+    if (!base::is_valid_utf8(text))
+        return base::error("a text is not valid UTF-8");
+    return {};
+}
+
 /// Hands the bytes of a message to `Output`, piece by piece.
 template <typename Output>
 struct Writer {
@@ -40,6 +54,29 @@ struct Writer {
     }
 };
 
+/// Finds the first text of a message that breaks the rule.
+struct TextCheck {
+    base::Result<> result;
+
+    template <typename Number>
+    requires std::is_arithmetic_v<Number>
+    void check(Number) {}
+
+    void check(const std::string& text) {
+        if (result)
+            result = check_length(text.size()).and_then([&] { return check_content(text); });
+    }
+
+    void check(const std::optional<SkinData>& skin) {
+        if (skin)
+            check_fields(*skin);
+    }
+
+    void check_fields(const auto& record) {
+        for_each_field(record, [this](std::size_t, const auto& field) { check(field); });
+    }
+};
+
 /// Takes values from the front of some bytes. Once it has stopped, it reads nothing more.
 class Reader {
 public:
@@ -66,6 +103,10 @@ private:
     }
 
     void refuse(std::string reason) { fault_ = base::Error{std::move(reason)}; }
+    void refuse(const base::Result<>& checked) {
+        if (!checked)
+            fault_ = checked.error();
+    }
 
     base::BytesView take(std::uint64_t count) {
         if (!fault_ && count > rest_.size())
@@ -97,13 +138,11 @@ private:
     void read(std::string& text) {
         std::uint64_t length = 0;
         read(length);
-        // Waiting for the bytes of such a length would wait for ever, and take all memory.
-        if (length > longest_text)
-            return refuse(fmt::format("a text length of {} bytes, expected at most {}", length,
-                                      longest_text));
+        // Waiting for the bytes of a longer text would wait for ever, and take all memory.
+        if (auto checked = check_length(length); !checked)
+            return refuse(checked);
         text = take(length);
-        if (!base::is_valid_utf8(text))
-            refuse("a text is not valid UTF-8");
+        refuse(check_content(text));
     }
 
     void read(std::optional<SkinData>& skin) {
@@ -130,6 +169,12 @@ base::Bytes encode(const Action& action) {
     bytes.reserve(length);
     Writer{[&](base::BytesView piece) { bytes += piece; }}.write(action);
     return bytes;
+}
+
+base::Result<> check_texts(const Action& action) {
+    TextCheck check;
+    std::visit([&](const auto& message) { check.check_fields(message); }, action);
+    return check.result;
 }
 
 void Decoder::feed(base::BytesView bytes) {

@@ -87,6 +87,46 @@ TEST(Decoder, NamesWhatIsDamagedAfterGivingWhatCameBefore) {
     }
 }
 
+TEST(Action, IsSentOnlyWithTextsThatTheReaderTakes) {
+    const std::string longest(longest_text, 'a');
+    const std::string longer = longest + "a";
+    const SkinData skin{false, "n", "l", "r", 0, 0, 48};
+    auto with_right = [&](std::string right) {
+        auto changed = skin;
+        changed.right = std::move(right);
+        return changed;
+    };
+    const struct {
+        Action action;
+        const char* fault;
+    } cases[] = {
+        {ChangePosition{longest}, nullptr},
+        {ChangeSkin{with_right(longest)}, nullptr},
+        {ChangeSkin{}, nullptr},
+        {ToggleVisible{}, nullptr},
+        {ChangePosition{longer}, "a text length of 65537 bytes, expected at most 65536"},
+        {ChangeSkin{with_right(longer)}, "a text length of 65537 bytes, expected at most 65536"},
+        {Init{.skin = skin, .position = longer},
+         "a text length of 65537 bytes, expected at most 65536"},
+        {ChangeSkin{with_right("\xff")}, "a text is not valid UTF-8"},
+    };
+    for (const auto& [action, fault] : cases) {
+        auto checked = check_texts(action);
+        Decoder decoder;
+        decoder.feed(encode(action));
+        auto decoded = decoder.next();
+        if (!fault) {
+            EXPECT_TRUE(checked) << debug_text(action).substr(0, 40);
+            EXPECT_TRUE(decoded && *decoded) << debug_text(action).substr(0, 40);
+        } else {
+            ASSERT_FALSE(checked) << fault;
+            EXPECT_EQ(checked.error().message, fault);
+            ASSERT_FALSE(decoded) << fault;
+            EXPECT_EQ(decoded.error().message, fault);
+        }
+    }
+}
+
 TEST(Decoder, WaitsForTheRestOfTheLongestText) {
     Decoder decoder;
     decoder.feed(bytes_of("04000000 0000010000000000") + base::Bytes(longest_text - 1, 'a'));

@@ -13,7 +13,7 @@ namespace hotkey {
 namespace {
 
 void on_skin_toggle_hotkey(host::App& app) {
-    if (!app.state<cursor::CursorState>().send(cursor_link::ToggleVisible{}))
+    if (!base::must(app.state<cursor::CursorState>().send(cursor_link::ToggleVisible{})))
         base::fail("the pipe server has ended");
 }
 

@@ -24,12 +24,26 @@ Value read_setting(const host::Store& store, const std::string& key, Value fallb
     return value.value_or(fallback);
 }
 
+/// A text that the overlay would take for damaged bytes is read as an unreadable setting, as it
+/// would end the pipe at the start.
+template <typename Message, typename Value>
+Value read_text_setting(const host::Store& store, const std::string& key, Value fallback) {
+    auto value = read_setting(store, key, fallback);
+    if (auto checked = cursor_link::check_texts(Message{value}); !checked) {
+        logger.error("Failed to read {} from cursor.json: {}", key, checked.error().message);
+        return fallback;
+    }
+    return value;
+}
+
 cursor_link::Init read_init(const host::Store& store) {
     return {
-        .skin = read_setting<std::optional<cursor_link::SkinData>>(store, "skin", {}),
+        .skin = read_text_setting<cursor_link::ChangeSkin, std::optional<cursor_link::SkinData>>(
+            store, "skin", {}),
         .size = read_setting(store, "size", 344.8),
         .opacity = read_setting(store, "opacity", 0.9),
-        .position = read_setting<std::string>(store, "position", "top-left"),
+        .position = read_text_setting<cursor_link::ChangePosition, std::string>(store, "position",
+                                                                                "top-left"),
         .always_visible = read_setting(store, "always_visible", false),
         .three_tap = read_setting(store, "three_tap", false),
         .system_cursor_visible = read_setting(store, "system_cursor_visible", true),
@@ -65,7 +79,11 @@ void launch_overlay(bool topcursor) {
 
 } // namespace
 
-bool CursorState::send(cursor_link::Action action) {
+base::Result<bool> CursorState::send(cursor_link::Action action) {
+    if (auto checked = cursor_link::check_texts(action); !checked) {
+        logger.warn("Refused a message for the client: {}", checked.error().message);
+        return base::error("the overlay cannot take this message: {}", checked.error().message);
+    }
     return channel_.send(std::move(action));
 }
 

@@ -15,8 +15,9 @@ namespace cursor {
 /// The way to the overlay program; a managed state. Any thread.
 class CursorState {
 public:
-    /// Queues `action` and never waits. False once the pipe server has ended.
-    [[nodiscard]] bool send(cursor_link::Action action);
+    /// Queues `action` and never waits. Refuses, before queueing it, an action with a text that
+    /// the overlay would take for damaged bytes. False once the pipe server has ended.
+    [[nodiscard]] base::Result<bool> send(cursor_link::Action action);
 
     /// Whether an overlay program has connected and is still running.
     bool is_connected() const { return connected_; }

@@ -19,6 +19,9 @@ import {
 } from '../support/skin';
 import { until } from '../support/wait';
 
+/** One byte more than the overlay reads in a text. */
+const tooLong = 'a'.repeat(64 * 1024 + 1);
+
 export interface SkinRun {
   app: App;
   /** A page from which the commands are called. */
@@ -45,6 +48,7 @@ export function skinScenario(
       skin: run.skin,
       size: 200,
       opacity: 1,
+      position: tooLong,
       three_tap: 'yes',
       system_cursor_visible: false,
     };
@@ -70,6 +74,7 @@ export function skinScenario(
   test('starts from the stored settings, with the default for an unreadable one', () => {
     const bytes = 82 + Buffer.byteLength(run.skin.normal + run.skin.left + run.skin.right) + 8;
     const lines = [
+      'Failed to read position from cursor.json: a text length of 65537 bytes',
       'Failed to read three_tap from cursor.json',
       'Named pipe created, signaling ready',
       'Client connected!',
@@ -107,6 +112,16 @@ export function skinScenario(
     await untilSkin(run.app, small);
     await call('set_skin_opacity', { opacity: 0.4 });
     await untilSkin(run.app, small, [153, 153, 255]);
+  });
+
+  test('refuses a text that is too long for the overlay, which keeps its pipe', async () => {
+    const refusal = 'the overlay cannot take this message: a text length of 65537 bytes';
+    await expect(call('set_skin_position', { position: tooLong })).rejects.toThrow(refusal);
+    await expect(call('set_skin', { data: { ...run.skin, left: tooLong } })).rejects.toThrow(
+      refusal,
+    );
+    await call('set_skin_position', { position: 'top-right' });
+    await untilSkin(run.app, { ...upright, x: 620, y: 460 });
   });
 
   test('shows the image of the held button while the click effect is on', async () => {

@@ -66,6 +66,11 @@ using Action = std::variant<Init, ChangeSkin, ChangeSize, ChangeOpacity, ChangeP
 
 base::Bytes encode(const Action& action);
 
+/// Whether the overlay can read every text of `action`, by the rule with which it reads them: at
+/// most `longest_text` bytes of UTF-8. A text that it cannot read ends its pipe, so a sender
+/// refuses the action instead.
+base::Result<> check_texts(const Action& action);
+
 /// Finds the messages in a stream of bytes, however it was cut into pieces.
 class Decoder {
 public:

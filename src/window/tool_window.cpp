@@ -21,7 +21,8 @@ ToolWindow::ToolWindow(Slot& slot, host::App& app, const Description& descriptio
     os::WindowOptions options{
         .label = description.label,
         .title = window_title,
-        .kind = os::WindowKind::Drawn,
+        // Only an overlay stays above a full-screen program that has the keyboard.
+        .kind = description.takes_keyboard ? os::WindowKind::Drawn : os::WindowKind::Overlay,
         .bounds = bounds,
         .transparent = description.see_through,
         .always_on_top = true,

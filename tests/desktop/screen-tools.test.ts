@@ -1,6 +1,8 @@
 import { spawn } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { App } from '../support/app';
 import { until } from '../support/wait';
+import { Stage, veil, type View } from '../scenarios/screen-stage';
 import { screenToolScenarios, type Listener } from '../scenarios/screen-tools';
 import { LinuxApp } from './app';
 
@@ -31,3 +33,44 @@ async function listen(app: App): Promise<Listener> {
 }
 
 screenToolScenarios(LinuxApp.start, { underWine: false, listen });
+
+// The window manager puts such a program above every window that is merely kept on top.
+describe('over a full-screen program that has the keyboard', () => {
+  let app: LinuxApp;
+  let stage: Stage;
+  beforeAll(async () => {
+    const spotlight = JSON.stringify({ size: 180, opacity: 60 });
+    app = await LinuxApp.start({ stores: { 'config.json': { is_first_start: false, spotlight } } });
+    stage = await Stage.set(app, false);
+  });
+  afterAll(() => app.stop());
+
+  test('the spotlight is seen, and the program keeps every key but the Esc', async () => {
+    const listener = await listen(app);
+    try {
+      const id = (await app.desktop.run('xdotool', 'search', '--name', '^listener$')).trim();
+      await app.desktop.run('wmctrl', '-i', '-r', id, '-b', 'add,fullscreen');
+      // White, with a small square at the top left.
+      const beneath: View = ({ x, y }) => (x < 100 && y < 100 ? undefined : [255, 255, 255]);
+      const pointer = await stage.move({ x: 700, y: 400 });
+      await stage.untilShowsWithToolbar(beneath);
+      await until('the program to have the keyboard', () => listener.hasKeyboard());
+      const heard = () =>
+        listener.heard().filter((what) => ['Next', 'Prior', 'Escape'].includes(what));
+
+      await app.desktop.key('ctrl+8');
+      await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6, beneath));
+      await app.desktop.key('Next');
+      await until('the key to reach the program', () => heard().includes('Next'));
+      await app.desktop.key('Escape');
+      await app.untilGone('spotlight');
+      await stage.untilShowsWithToolbar(beneath);
+      await app.desktop.key('Prior');
+      await until('the last key', () => heard().includes('Prior'));
+      expect(heard()).toEqual(['Next', 'Prior']);
+      expect(await listener.hasKeyboard()).toBe(true);
+    } finally {
+      listener.stop();
+    }
+  });
+});

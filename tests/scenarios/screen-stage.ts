@@ -31,8 +31,8 @@ function circle(centre: Point, radius: number, inside: View, outside: View): Vie
 export const lens = (centre: Point, radius: number, level: number) =>
   circle(centre, radius, magnified(centre, level), pattern);
 
-export const veil = (centre: Point, radius: number, alpha: number) =>
-  circle(centre, radius, pattern, (point) => pattern(point).map((c) => c * (1 - alpha)) as Colour);
+export const veil = (centre: Point, radius: number, alpha: number, beneath: View = pattern) =>
+  circle(centre, radius, beneath, (point) => beneath(point)?.map((c) => c * (1 - alpha)) as Colour);
 
 const contains = ({ x, y, width, height }: Rect, point: Point) =>
   point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;

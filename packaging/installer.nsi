@@ -1,5 +1,6 @@
-; The installer. scripts/package defines VERSION, FILES (the folder to install), ICON, OUTPUT and,
-; when it has a certificate, SIGN.
+; The installer. make-installer defines VERSION, FILES (the folder to install), FILE_CHECKS (a check
+; of each path that installing FILES writes), ICON, SIDEBAR, OUTPUT and, when it has a certificate,
+; SIGN.
 ;
 ;   /S  silent
 ;   /P  passive: shows its progress and asks nothing
@@ -14,9 +15,11 @@ RequestExecutionLevel admin
 !include LogicLib.nsh
 !include MUI2.nsh
 !include running-copy.nsh
+!include writable.nsh
 
 !define PRODUCT "GlintPoint"
 !define PROGRAM "pellow-desktop.exe"
+!define UNINSTALLER "uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define WEBVIEW2_KEY "Software\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}"
 
@@ -102,6 +105,14 @@ Function .onInstFailed
   Call RestartAfterFailure
 FunctionEnd
 
+; Leaves $Unwritable empty when every file that the section writes in the folder can be written.
+Function CheckInstallation
+  StrCpy $Unwritable ""
+  !insertmacro CheckWritable Folder "$INSTDIR"
+  !include "${FILE_CHECKS}"
+  !insertmacro CheckWritable File "$INSTDIR\${UNINSTALLER}"
+FunctionEnd
+
 Function WarnOfMissingRuntime
   SetRegView 32
   ReadRegStr $0 HKLM "${WEBVIEW2_KEY}" EBWebView
@@ -125,19 +136,30 @@ Section
   Call EndRunningCopy
   StrCpy $HasEndedProgram 1
 
+  ; Before the first write, so that an installation that fails leaves the old one whole. A copy
+  ; that starts in between still meets AllowSkipFiles below.
+  Call CheckInstallation
+  ${If} $Unwritable != ""
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} cannot be installed, as this cannot be written:$\n$\n\
+      $Unwritable$\n$\n\
+      Nothing has been changed. If ${PRODUCT} runs for another user, ask them to quit it, and then \
+      run this installer again." /SD IDOK
+    Abort "Nothing has been changed."
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   ; A skipped file would leave a mixture of two versions behind a report of success.
   AllowSkipFiles off
   File /r "${FILES}/*"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\${PROGRAM}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" InstallLocation "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" UninstallString '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" QuietUninstallString '"$INSTDIR\uninstall.exe" /S'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" UninstallString '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" QuietUninstallString '"$INSTDIR\${UNINSTALLER}" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoModify 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoRepair 1
 
@@ -153,7 +175,7 @@ Section Uninstall
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete /REBOOTOK "$INSTDIR\pellow-*.exe"
   Delete "$INSTDIR\third-party-notices.txt"
-  Delete "$INSTDIR\uninstall.exe"
+  Delete "$INSTDIR\${UNINSTALLER}"
   RMDir /r "$INSTDIR\resources\skins"
   RMDir "$INSTDIR\resources"
   RMDir "$INSTDIR"

@@ -1,4 +1,13 @@
-import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import {
+  cpSync,
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+} from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { openUpdatePage, refusalTests } from '../scenarios/update';
@@ -102,38 +111,94 @@ test('an update replaces the program and starts it again', async () => {
   }
 });
 
-test('an update that fails after ending the program starts it again', async () => {
-  const starts = app.log().split('启动成功').length;
-  // The installer cannot write a file where a folder of that name stands.
+/** Each file of the installation by its path, with a digest of its bytes. */
+function installedFiles() {
+  const paths = readdirSync(installed(), { recursive: true, encoding: 'utf8' });
+  return Object.fromEntries(
+    paths
+      .filter((path) => statSync(installed(path)).isFile())
+      .map((path) => [
+        path,
+        createHash('sha256')
+          .update(readFileSync(installed(path)))
+          .digest('hex'),
+      ]),
+  );
+}
+
+/** Makes one file of the installation impossible to replace; gives what undoes it. */
+type Blocker = () => Promise<() => Promise<void>>;
+
+// The installer cannot write a file where a folder of that name stands.
+const folderInTheWay: Blocker = async () => {
   const blocked = installed('third-party-notices.txt');
   rmSync(blocked);
   mkdirSync(blocked);
+  return async () => rmSync(blocked, { recursive: true });
+};
+
+// As another user's copy of the program would, which the installer leaves running.
+const heldOpen: Blocker = async () => {
+  const holder = app.wine.spawn(equipment('hold_file.exe'), [
+    'C:\\Program Files\\GlintPoint\\pellow-topcursor.exe',
+  ]);
+  let said = '';
+  holder.stderr.on('data', (text) => (said += text));
+  await until('the file to be held', () => said.includes('holding'));
+  return async () => {
+    holder.kill('SIGKILL');
+    await until('the holder to end', () => app.desktop.processes('hold_file.exe').length === 0);
+  };
+};
+
+/** Runs the old installer over the new version, which it cannot replace. */
+async function updateThatFails(mode: string, starts: number) {
+  const before = installedFiles();
   // As the program starts it, so that the program that it starts again has the same surroundings.
-  const setup = app.wine.spawn(installer('1.0.2'), ['/P', '/R'], server.env);
-  await until(
-    'the error',
-    async () =>
-      (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 2,
-  );
-  expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
-  await until(
-    'the error to have the keyboard',
-    async () => ((await app.desktop.focusedWindow())?.height ?? 999) < 200,
-  );
-  await app.desktop.key('Escape');
-  // A failed installer stays open until it is closed, and only then is its failure handled.
-  await until(
-    'the error to go',
-    async () =>
-      (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 1,
-  );
-  expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
-  await app.desktop.key('Escape');
+  const setup = app.wine.spawn(installer('1.0.2'), [mode, '/R'], server.env);
+  if (mode === '/P') {
+    await until(
+      'the error',
+      async () =>
+        (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 2,
+    );
+    expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
+    await until(
+      'the error to have the keyboard',
+      async () => ((await app.desktop.focusedWindow())?.height ?? 999) < 200,
+    );
+    await app.desktop.key('Escape');
+    // A failed installer stays open until it is closed, and only then is its failure handled.
+    await until(
+      'the error to go',
+      async () =>
+        (await app.wine.windows()).filter(({ className }) => className === '#32770').length === 1,
+    );
+    expect(app.desktop.processes('pellow-desktop.exe')).toEqual([]);
+    await app.desktop.key('Escape');
+  }
   await until('the installer to end', () => setup.exitCode !== null);
-  expect(setup.exitCode).not.toBe(0);
+  expect(setup.exitCode).toBe(2);
   await app.untilLogged('启动成功', starts);
-  rmSync(blocked, { recursive: true });
-});
+  expect(installedFiles()).toEqual(before);
+  expect(await uninstallEntry()).toMatch(/DisplayVersion\s+REG_SZ\s+1\.0\.3/);
+}
+
+test.each<[string, string, Blocker]>([
+  ['another program holds a program file open', '/P', heldOpen],
+  ['a folder stands where a file must go', '/S', folderInTheWay],
+])(
+  'an update that cannot replace every file, as %s, changes none, fails and starts the program again (%s)',
+  async (_, mode, block) => {
+    const starts = app.log().split('启动成功').length;
+    const unblock = await block();
+    try {
+      await updateThatFails(mode, starts);
+    } finally {
+      await unblock();
+    }
+  },
+);
 
 test('the installer ends a running copy, and says when the runtime is missing', async () => {
   await app.wine.run('reg', 'delete', 'HKCU\\Software\\Microsoft\\EdgeUpdate', '/f');

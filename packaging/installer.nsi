@@ -50,7 +50,6 @@ Var HasEndedProgram
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDEBAR}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
-!define MUI_CUSTOMFUNCTION_ABORT RestartAfterFailure
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenPassive
 !insertmacro MUI_PAGE_WELCOME
@@ -86,23 +85,24 @@ Function StartProgram
   Exec '"$WINDIR\explorer.exe" "$INSTDIR\${PROGRAM}"'
 FunctionEnd
 
+; It runs after the finish page, whose Run box has started the program already where it was shown.
 Function .onInstSuccess
-  !insertmacro HasOption /R $0
-  ${IfThen} $0 = 1 ${|} Call StartProgram ${|}
+  ${If} $Passive = 1
+  ${OrIf} ${Silent}
+    !insertmacro HasOption /R $0
+    ${IfThen} $0 = 1 ${|} Call StartProgram ${|}
+  ${EndIf}
 FunctionEnd
 
 ; An update that does not come through must not leave the user without the program that it ended.
-Function RestartAfterFailure
+; A cancel needs nothing of the kind: Cancel can be pressed only before the section has begun.
+Function .onInstFailed
   !insertmacro HasOption /R $0
   ${If} $0 = 1
   ${AndIf} $HasEndedProgram = 1
   ${AndIf} ${FileExists} "$INSTDIR\${PROGRAM}"
     Call StartProgram
   ${EndIf}
-FunctionEnd
-
-Function .onInstFailed
-  Call RestartAfterFailure
 FunctionEnd
 
 ; Leaves $Unwritable empty when every file that the section writes in the folder can be written.

@@ -200,6 +200,45 @@ test.each<[string, string, Blocker]>([
   },
 );
 
+const shellsStartingTheProgram = () =>
+  app.desktop.processes('explorer.exe').filter(({ pid }) => {
+    try {
+      return readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('pellow-desktop.exe');
+    } catch {
+      return false; // It has ended.
+    }
+  });
+
+test('with its full interface the installer starts the program once, from its last page', async () => {
+  const starts = app.log().split('启动成功').length;
+  const setup = app.wine.spawn(installer('1.0.2'), ['/R'], server.env);
+  const click = (button: string) =>
+    until(`the button "${button}"`, () =>
+      app.wine.run(equipment('click_button.exe'), button).then(
+        () => true,
+        () => false,
+      ),
+    );
+  await click('Install');
+  await click('Finish');
+  await until('the installer to end', () => setup.exitCode !== null);
+  expect(setup.exitCode).toBe(0);
+  expect(await uninstallEntry()).toMatch(/DisplayVersion\s+REG_SZ\s+1\.0\.2/);
+
+  // Each start goes through a shell of its own; a second start hands itself over to the first,
+  // which opens the settings, and ends.
+  await app.untilLogged('启动成功', starts);
+  await until(
+    'the starts to be over',
+    () =>
+      shellsStartingTheProgram().length === 0 &&
+      app.desktop.processes('pellow-desktop.exe').length === 1,
+  );
+  // Answered after what a hand-over has asked of the program.
+  await (await app.page('toolbar')).call('plugin:window|is_visible');
+  expect(await app.bounds('settings')).toBeUndefined();
+});
+
 test('the installer ends a running copy, and says when the runtime is missing', async () => {
   await app.wine.run('reg', 'delete', 'HKCU\\Software\\Microsoft\\EdgeUpdate', '/f');
   const setup = app.wine.spawn(installer('1.0.2'), ['/P']);

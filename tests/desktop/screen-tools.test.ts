@@ -17,16 +17,17 @@ async function listen(app: App): Promise<Listener> {
   let output = '';
   xev.stdout.on('data', (text) => (output += text));
   const event =
-    /^(?:KeyPress event[^]*?keysym 0x\w+, (\w+)\)|ButtonPress event[^]*?button (\d+),)/gm;
+    /^(?:Key(Press|Release) event[^]*?keysym 0x\w+, (\w+)\)|ButtonPress event[^]*?button (\d+),)/gm;
   // It names no class, which the desktop's list of windows goes by.
   const id = (await app.desktop.run('xdotool', 'search', '--sync', '--name', '^listener$')).trim();
   const bounds = await until('the listener', () => app.desktop.boundsOf(id));
   return {
     bounds,
     heard: () =>
-      Array.from(output.matchAll(event), ([, key, button]) =>
-        button === '1' ? 'click' : (key ?? `button ${button}`),
-      ),
+      Array.from(output.matchAll(event), ([, change, key, button]) => {
+        if (key) return change === 'Release' ? `${key} up` : key;
+        return button === '1' ? 'click' : `button ${button}`;
+      }),
     hasKeyboard: async () => (await app.desktop.run('xdotool', 'getactivewindow')).trim() === id,
     stop: () => xev.kill(),
   };

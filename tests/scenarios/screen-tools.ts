@@ -31,7 +31,10 @@ const stores = {
 /** Another program, which the user works in, such as the slides. */
 export interface Listener {
   bounds: Rect;
-  /** What has reached its window so far, in order: "click", or a key by its name for xdotool. */
+  /**
+   * What has reached its window so far, in order: "click", or a key by its name for xdotool, which
+   * " up" follows for its release.
+   */
   heard(): string[];
   hasKeyboard(): Promise<boolean>;
   stop(): void;
@@ -126,8 +129,9 @@ export function screenToolScenarios(
       const listener = await listen(app);
       try {
         const inside = centreOf(listener.bounds);
-        // Not the modifiers of the hotkeys.
-        const counted = ['click', 'Next', 'Prior', 'Escape'];
+        // Not the modifiers of the hotkeys. A release counts too: one without its press is what
+        // shows an Esc that was held back only in part.
+        const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
         const heard = () => listener.heard().filter((what) => counted.includes(what));
         await app.desktop.click(inside);
         await until('the listener to have the keyboard', () => listener.hasKeyboard());
@@ -135,15 +139,29 @@ export function screenToolScenarios(
         await app.desktop.key(hotkeys.spotlight);
         await app.window('spotlight');
         await app.desktop.key('Next');
-        await until('the key to reach the listener', () => heard().includes('Next'));
+        await until('the key to reach the listener', () => heard().includes('Next up'));
         await app.desktop.click(inside);
-        await until('the click to go through', () => heard().length === 3);
-        await app.desktop.key('Escape');
-        await app.untilGone('spotlight');
-        // Keys arrive in order, so an Esc that had got through would come before this one.
-        await app.desktop.key('Prior');
-        await until('the last key', () => heard().includes('Prior'));
-        expect(heard()).toEqual(['click', 'Next', 'click', 'Prior']);
+        await until('the click to go through', () => heard().length === 4);
+        expect(heard()).toEqual(['click', 'Next', 'Next up', 'click']);
+
+        const closings: [string, () => Promise<unknown>][] = [
+          ['Esc', () => app.desktop.key('Escape')],
+          ['Shift+Esc', () => app.desktop.key('shift+Escape')],
+          ['Alt+Esc', () => app.desktop.key('alt+Escape')],
+        ];
+        for (const [index, [closing, close]] of closings.entries()) {
+          if (index > 0) {
+            await app.desktop.key(hotkeys.spotlight);
+            await app.window('spotlight');
+          }
+          const before = heard().length;
+          await close();
+          await app.untilGone('spotlight');
+          // Keys arrive in order, so an Esc that had got through would come before this one.
+          await app.desktop.key('Prior');
+          await until('the last key', () => heard().slice(before).includes('Prior up'));
+          expect(heard().slice(before), closing).toEqual(['Prior', 'Prior up']);
+        }
 
         await app.desktop.key(hotkeys.magnifier);
         await app.window('magnifier');

@@ -12,8 +12,8 @@ async function listen(app: App): Promise<Listener> {
   return {
     bounds: await app.desktop.window('listener'),
     heard: () =>
-      Array.from(output.matchAll(/^(?:key (\d+)|click)\r?$/gm), ([line, code]) =>
-        code ? (keyNames[code] ?? `key ${code}`) : line.trim(),
+      Array.from(output.matchAll(/^(?:key (\d+)( up)?|click)\r?$/gm), ([line, code, up]) =>
+        code ? (keyNames[code] ?? `key ${code}`) + (up ?? '') : line.trim(),
       ),
     // Wine's own focus, which the desktop's active window does not always show.
     hasKeyboard: async () =>

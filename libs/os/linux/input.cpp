@@ -53,23 +53,23 @@ public:
         return input;
     }
 
-    /// Keeps the key from every window, this program's own too, for as long as this lives, unless
-    /// another program holds it already. Its raw events still come.
+    /// Keeps the key from every window, this program's own too, for as long as this lives, with
+    /// any modifiers, unless another program holds that combination already. Its raw events still
+    /// come.
     void hold_back(unsigned code) {
         auto* display = display_.get();
         // None of the key's own events: the raw ones say enough.
         std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
         XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
-        // With Caps Lock and Num Lock on or off.
-        std::array<XIGrabModifiers, 4> lock_states{{
-            {0, 0},
-            {LockMask, 0},
-            {Mod2Mask, 0},
-            {LockMask | Mod2Mask, 0},
-        }};
+        // Each state of the eight modifiers on its own, whichever of them Num Lock is: the server
+        // refuses only the states that another program holds, which a grab of any modifier would
+        // lose all at once. A refusal is in the reply, not an error.
+        std::array<XIGrabModifiers, 256> states{};
+        for (int modifiers = 0; modifiers < static_cast<int>(states.size()); ++modifiers)
+            states[modifiers].modifiers = modifiers;
         XIGrabKeycode(display, XIAllMasterDevices, static_cast<int>(code),
                       DefaultRootWindow(display), XIGrabModeAsync, XIGrabModeAsync, False, &mask,
-                      lock_states.size(), lock_states.data());
+                      states.size(), states.data());
         XSync(display, False);
     }
 

@@ -130,9 +130,10 @@ struct EscapeState {
 bool observe_keys(const std::shared_ptr<EscapeState>& state, WPARAM message, LPARAM details) {
     if (reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode != VK_ESCAPE)
         return false;
-    if (message == WM_KEYUP)
+    // With Alt down, Esc is a system key.
+    if (message == WM_KEYUP || message == WM_SYSKEYUP)
         return std::exchange(state->is_press_held_back, false);
-    if (message != WM_KEYDOWN)
+    if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
         return false;
     post_while_alive(state, [](EscapeState& alive) { alive.on_escape(); });
     state->is_press_held_back = state->passing == KeyPassing::HoldBack;

@@ -1,6 +1,6 @@
 // Another program that the user works in, such as the slides. It says on stderr what reaches its
-// window: "key N" for each key pressed (N is the virtual-key code), "click" for the left button,
-// and "focus" and "blur" as it gets and loses the keyboard.
+// window: "key N" for each key pressed and "key N up" for each released (N is the virtual-key
+// code), "click" for the left button, and "focus" and "blur" as it gets and loses the keyboard.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,8 +12,10 @@ int main() {
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     type.lpfnWndProc = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
-        if (message == WM_KEYDOWN)
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
             std::fprintf(stderr, "key %u\n", static_cast<unsigned>(wparam));
+        else if (message == WM_KEYUP || message == WM_SYSKEYUP)
+            std::fprintf(stderr, "key %u up\n", static_cast<unsigned>(wparam));
         else if (message == WM_LBUTTONDOWN)
             std::fputs("click\n", stderr);
         else if (message == WM_SETFOCUS || message == WM_KILLFOCUS)

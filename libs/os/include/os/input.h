@@ -54,8 +54,8 @@ enum class KeyPassing {
     HoldBack,
 };
 
-/// Sees every press of Esc, however short and whichever window has the keyboard, until it is
-/// destroyed.
+/// Sees every press of Esc, with any modifiers, however short and whichever window has the
+/// keyboard, until it is destroyed.
 class EscapeWatcher {
 public:
     static base::Result<std::unique_ptr<EscapeWatcher>> create(

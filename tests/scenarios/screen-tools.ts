@@ -1,5 +1,6 @@
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { App, AppOptions } from '../support/app';
 import { centreOf, Picture, type Colour, type Rect } from '../support/picture';
@@ -148,6 +149,14 @@ export function screenToolScenarios(
           ['Esc', () => app.desktop.key('Escape')],
           ['Shift+Esc', () => app.desktop.key('shift+Escape')],
           ['Alt+Esc', () => app.desktop.key('alt+Escape')],
+          // As long as a person may hold it, and until the spotlight has gone.
+          [
+            'a held Esc',
+            () =>
+              app.desktop.holdingKey('Escape', () =>
+                Promise.all([app.untilGone('spotlight'), sleep(300)]),
+              ),
+          ],
         ];
         for (const [index, [closing, close]] of closings.entries()) {
           if (index > 0) {

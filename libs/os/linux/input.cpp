@@ -4,6 +4,7 @@
 #include "window_input.h"
 
 #include <base/scope_guard.h>
+#include <os/event_loop.h>
 
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
@@ -58,8 +59,10 @@ public:
     /// come.
     void hold_back(unsigned code) {
         auto* display = display_.get();
-        // None of the key's own events: the raw ones say enough.
+        // The raw events say enough. While the grab lasts, they reach this connection only as the
+        // grab asks, and that is when the release comes.
         std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+        XISetMask(bits.data(), XI_RawKeyRelease);
         XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
         // Each state of the eight modifiers on its own, whichever of them Num Lock is: the server
         // refuses only the states that another program holds, which a grab of any modifier would
@@ -107,6 +110,34 @@ template <typename Watcher>
 struct RawWatcher final : Watcher {
     explicit RawWatcher(std::shared_ptr<RawInput> opened) : input(std::move(opened)) {}
     std::shared_ptr<RawInput> input;
+};
+
+struct EscapeState {
+    std::function<void()> on_escape;
+    unsigned code = 0;
+    /// From the press until its release, which the server gives to the grab too.
+    bool is_press_held_back = false;
+    /// Once the watcher has gone, the grab that still waits for that release. It holds this state
+    /// in turn, until the release or the wait's end.
+    std::shared_ptr<RawInput> kept_input;
+    std::unique_ptr<Timer> wait;
+};
+
+struct RawEscapeWatcher final : EscapeWatcher {
+    std::shared_ptr<EscapeState> state;
+    std::shared_ptr<RawInput> input;
+
+    /// The release of a press that was held back would reach the window that never saw the press.
+    ~RawEscapeWatcher() override {
+        state->on_escape = nullptr;
+        if (!state->is_press_held_back)
+            return;
+        state->kept_input = std::move(input);
+        state->wait = Timer::create(release_wait_limit, [weak = std::weak_ptr(state)] {
+            if (auto alive = weak.lock())
+                alive->kept_input.reset();
+        });
+    }
 };
 
 /// Raw events number the buttons as the device does, before a left-handed user's swap.
@@ -167,15 +198,24 @@ base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
 
 base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function<void()> on_escape,
                                                                    KeyPassing passing) {
-    unsigned escape = key_code(XK_Escape);
-    auto report = [=](const RawEvent& event) {
-        if (event.detail == static_cast<int>(escape))
-            on_escape();
+    auto state = std::make_shared<EscapeState>(std::move(on_escape), key_code(XK_Escape));
+    auto report = [state, passing](const RawEvent& event) {
+        if (event.detail != static_cast<int>(state->code))
+            return;
+        if (event.type == XI_RawKeyRelease) {
+            state->is_press_held_back = false;
+            state->kept_input.reset();
+        } else if (event.type == XI_RawKeyPress && state->on_escape) {
+            state->is_press_held_back = passing == KeyPassing::HoldBack;
+            state->on_escape();
+        }
     };
-    auto input = TRY(RawInput::create({XI_RawKeyPress}, report));
+    auto watcher = std::make_unique<RawEscapeWatcher>();
+    watcher->state = state;
+    watcher->input = TRY(RawInput::create({XI_RawKeyPress, XI_RawKeyRelease}, report));
     if (passing == KeyPassing::HoldBack)
-        input->hold_back(escape);
-    return std::make_unique<RawWatcher<EscapeWatcher>>(std::move(input));
+        watcher->input->hold_back(state->code);
+    return watcher;
 }
 
 DoubleClickLimits double_click_limits() {

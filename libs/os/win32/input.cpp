@@ -20,29 +20,49 @@ using namespace win32;
 class Hook {
 public:
     using Observer = std::function<bool(WPARAM message, LPARAM details)>;
+    /// Asked on the hook's thread once the owner has gone, and after each event from then on:
+    /// whether something that was held back still waits for its end, which the hook then holds
+    /// back too. The thread ends when nothing waits, or after `release_wait_limit`; nobody waits
+    /// for it.
+    using Lingering = std::function<bool()>;
 
-    static base::Result<std::unique_ptr<Hook>> create(int type, Observer observe) {
+    static base::Result<std::unique_ptr<Hook>> create(int type, Observer observe,
+                                                      Lingering lingers = {}) {
         auto hook = std::make_unique<Hook>();
+        hook->may_linger_ = static_cast<bool>(lingers);
         std::promise<base::Result<DWORD>> installed;
         auto outcome = installed.get_future();
-        hook->thread_ = std::jthread(run, type, std::move(observe), std::move(installed));
+        hook->thread_ =
+            std::jthread(run, type, std::move(observe), std::move(lingers), std::move(installed));
         hook->thread_id_ = TRY(outcome.get());
         return hook;
     }
 
-    ~Hook() { PostThreadMessageW(thread_id_, WM_QUIT, 0, 0); }
+    ~Hook() {
+        PostThreadMessageW(thread_id_, owner_gone, 0, 0);
+        if (may_linger_)
+            thread_.detach();
+    }
 
 private:
+    static constexpr UINT owner_gone = WM_APP;
+
     static inline thread_local const Observer* observer = nullptr;
+    /// Set once the owner has gone and something still waits.
+    static inline thread_local const Lingering* lingering = nullptr;
 
     static LRESULT CALLBACK procedure(int code, WPARAM message, LPARAM details) {
         bool is_held_back = false;
         if (code == HC_ACTION)
-            base::guarded([&] { is_held_back = (*observer)(message, details); });
+            base::guarded([&] {
+                is_held_back = (*observer)(message, details);
+                if (lingering && !(*lingering)())
+                    PostQuitMessage(0);
+            });
         return is_held_back ? 1 : CallNextHookEx(nullptr, code, message, details);
     }
 
-    static void run(int type, const Observer& observe,
+    static void run(int type, const Observer& observe, const Lingering& lingers,
                     std::promise<base::Result<DWORD>> installed) {
         observer = &observe;
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
@@ -54,10 +74,20 @@ private:
             return installed.set_value(last_error());
         installed.set_value(GetCurrentThreadId());
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (message.message == owner_gone) {
+                if (!lingers || !lingers())
+                    return;
+                lingering = &lingers;
+                auto limit = std::chrono::milliseconds(release_wait_limit).count();
+                SetTimer(nullptr, 0, static_cast<UINT>(limit), nullptr);
+            } else if (message.message == WM_TIMER && lingering) {
+                return;
+            }
         }
     }
 
     DWORD thread_id_ = 0;
+    bool may_linger_ = false;
     std::jthread thread_;
 };
 
@@ -119,26 +149,42 @@ bool observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPA
     return false;
 }
 
-struct EscapeState {
-    std::function<void()> on_escape;
+/// The hook's side of an Esc watcher, which only the hook's thread uses.
+struct EscapeKeys {
+    /// The watcher's, and gone with it.
+    std::weak_ptr<const std::function<void()>> on_escape;
     KeyPassing passing;
-    /// Only the hook's thread uses it.
     bool is_press_held_back = false;
+
+    /// A key's release follows its press: the window that never saw the one does not get the
+    /// other, even when the watcher has gone meanwhile.
+    bool observe(WPARAM message, LPARAM details) {
+        if (reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode != VK_ESCAPE)
+            return false;
+        // With Alt down, Esc is a system key.
+        if (message == WM_KEYUP || message == WM_SYSKEYUP)
+            return std::exchange(is_press_held_back, false);
+        if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
+            return false;
+        // Once the watcher has gone, only the repeats of a press that it held back are held back.
+        if (on_escape.expired())
+            return is_press_held_back;
+        ui_loop_post([weak = on_escape] {
+            if (auto alive = weak.lock())
+                (*alive)();
+        });
+        is_press_held_back = passing == KeyPassing::HoldBack;
+        return is_press_held_back;
+    }
 };
 
-/// A key's release follows its press: the window that never saw the one does not get the other.
-bool observe_keys(const std::shared_ptr<EscapeState>& state, WPARAM message, LPARAM details) {
-    if (reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode != VK_ESCAPE)
-        return false;
-    // With Alt down, Esc is a system key.
-    if (message == WM_KEYUP || message == WM_SYSKEYUP)
-        return std::exchange(state->is_press_held_back, false);
-    if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
-        return false;
-    post_while_alive(state, [](EscapeState& alive) { alive.on_escape(); });
-    state->is_press_held_back = state->passing == KeyPassing::HoldBack;
-    return state->is_press_held_back;
-}
+struct HookEscapeWatcher final : EscapeWatcher {
+    std::shared_ptr<const std::function<void()>> on_escape;
+    std::unique_ptr<Hook> hook;
+
+    // Gone before the hook hears that the watcher is.
+    ~HookEscapeWatcher() override { on_escape.reset(); }
+};
 
 /// A process has one target for the mouse's raw input, so there is one of these at a time.
 struct RawWheelWatcher final : WheelWatcher {
@@ -171,8 +217,14 @@ base::Result<std::unique_ptr<MouseWatcher>> MouseWatcher::create(MouseEvents eve
 
 base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function<void()> on_escape,
                                                                    KeyPassing passing) {
-    return HookWatcher<EscapeWatcher, EscapeState>::create(
-        WH_KEYBOARD_LL, std::make_shared<EscapeState>(std::move(on_escape), passing), observe_keys);
+    auto watcher = std::make_unique<HookEscapeWatcher>();
+    watcher->on_escape = std::make_shared<const std::function<void()>>(std::move(on_escape));
+    auto keys = std::make_shared<EscapeKeys>(watcher->on_escape, passing);
+    watcher->hook = TRY(Hook::create(
+        WH_KEYBOARD_LL,
+        [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
+        [keys] { return keys->is_press_held_back; }));
+    return watcher;
 }
 
 base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(

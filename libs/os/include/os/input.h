@@ -50,9 +50,14 @@ public:
 enum class KeyPassing {
     /// It still reaches the window that has the keyboard.
     PassOn,
-    /// It reaches no window, unless another program has taken it for itself first.
+    /// It reaches no window, unless another program has taken it for itself first. Nor does the
+    /// release of a press that was held back, even once the watcher has gone, if it comes within
+    /// `release_wait_limit`.
     HoldBack,
 };
+
+/// Longer than a person holds a key.
+inline constexpr std::chrono::seconds release_wait_limit{1};
 
 /// Sees every press of Esc, with any modifiers, however short and whichever window has the
 /// keyboard, until it is destroyed.

@@ -46,7 +46,7 @@ describe('over a full-screen program that has the keyboard', () => {
   });
   afterAll(() => app.stop());
 
-  test('the spotlight is seen, and the program keeps every key but the Esc', async () => {
+  test('the spotlight is seen, and the program keeps every key but the Esc that closes it', async () => {
     const listener = await listen(app);
     try {
       const id = (await app.desktop.run('xdotool', 'search', '--name', '^listener$')).trim();
@@ -57,18 +57,19 @@ describe('over a full-screen program that has the keyboard', () => {
       await stage.untilShowsWithToolbar(beneath);
       await until('the program to have the keyboard', () => listener.hasKeyboard());
       const heard = () =>
-        listener.heard().filter((what) => ['Next', 'Prior', 'Escape'].includes(what));
+        listener.heard().filter((what) => /^(Next|Prior|Escape)( up)?$/.test(what));
 
       await app.desktop.key('ctrl+8');
       await stage.untilShowsWithToolbar(veil(pointer, 180, 0.6, beneath));
       await app.desktop.key('Next');
       await until('the key to reach the program', () => heard().includes('Next'));
-      await app.desktop.key('Escape');
+      // Shift with it, as a hand on a slide show's keys may.
+      await app.desktop.key('shift+Escape');
       await app.untilGone('spotlight');
       await stage.untilShowsWithToolbar(beneath);
       await app.desktop.key('Prior');
-      await until('the last key', () => heard().includes('Prior'));
-      expect(heard()).toEqual(['Next', 'Prior']);
+      await until('the last key', () => heard().includes('Prior up'));
+      expect(heard()).toEqual(['Next', 'Next up', 'Prior', 'Prior up']);
       expect(await listener.hasKeyboard()).toBe(true);
     } finally {
       listener.stop();

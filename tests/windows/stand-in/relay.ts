@@ -84,18 +84,24 @@ export class View {
 
   private async route(route: Route) {
     const request = route.request();
+    // The stand-in answers null for a view that the program has closed. In the runtime, closing a
+    // view ends its requests; a request left open here would also hold up the view's queue, and
+    // with it the closing, behind the navigation that awaits it.
     if (request.isNavigationRequest()) {
       // As in the runtime, frames have an event of their own.
       const event = request.frame() === this.page.mainFrame() ? 'navigating' : 'frameNavigating';
-      if (await this.raise(event, request.url())) return route.abort('aborted');
+      const refused = await this.raise<boolean | null>(event, request.url());
+      if (refused !== false) return route.abort('aborted');
     }
     if (!this.prefixes.some((prefix) => request.url().startsWith(prefix))) return route.continue();
 
-    const { status, headers, body } = await this.raise<{
+    const response = await this.raise<{
       status: number;
       headers: string;
       body: string;
-    }>('resource', request.url());
+    } | null>('resource', request.url());
+    if (!response) return route.abort('aborted');
+    const { status, headers, body } = response;
     return route.fulfill({
       status,
       headers: Object.fromEntries(headers.split('\r\n').map((line) => line.split(/: (.*)/, 2))),

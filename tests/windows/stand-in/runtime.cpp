@@ -285,7 +285,7 @@ void receive(const json& message) {
 
     auto view = handlers.find(message["view"]);
     if (view == handlers.end())
-        return answer(id, {});
+        return answer(id, {}); // A view that has closed: null, whatever the event.
     auto raise = [handler = view->second.at(name), sender = make(WebView{view->first})](Ref event) {
         call(handler.Get(), 0, sender.Get(), event.Get());
     };

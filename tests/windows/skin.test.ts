@@ -5,9 +5,17 @@ import { describe, expect, test } from 'vitest';
 import { skinScenario, type SkinRun } from '../scenarios/skin';
 import { skinPipeScenario } from '../scenarios/skin-pipe';
 import { laterStart } from '../support/app';
-import { untilNoSkin, untilOverlayLogged, writeWebpSkin } from '../support/skin';
+import {
+  home,
+  untilNoSkin,
+  untilOverlayLogged,
+  untilSkin,
+  upright,
+  writeWebpSkin,
+} from '../support/skin';
 import { until } from '../support/wait';
 import { binFolder, WindowsApp } from './app';
+import { equipment } from './wine';
 
 const prepare = () =>
   WindowsApp.prepare({ stores: laterStart, env: { WINEDEBUG: '-all,trace+cursor' } });
@@ -51,6 +59,19 @@ function windowsTests(run: SkinRun) {
     await run.page.call('set_skin', { data: await writeWebpSkin(run.app) });
     await untilNoSkin(run.app);
     await untilSystemPointer(run, true);
+  });
+
+  test('counts a triple click by when its clicks came, however late they are handed on', async () => {
+    const switchedOn = () => run.app.overlayLog().split('SetThreeTap: true').length;
+    const before = switchedOn();
+    await run.page.call('set_skin_three_tap', { enabled: true });
+    await until('the triple click to be switched on', () => switchedOn() > before);
+    // Each click is stamped 100 ms after the one before, and sent 400 ms after it.
+    await (run.app as WindowsApp).wine.run(equipment('late_clicks.exe'), 100, 400);
+    await untilNoSkin(run.app);
+    await run.app.desktop.click(home, 'left', 3);
+    await untilSkin(run.app, upright);
+    await run.page.call('set_skin_three_tap', { enabled: false });
   });
 
   test("logs a missing image with the system's code", async () => {

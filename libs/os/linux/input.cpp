@@ -1,5 +1,6 @@
 #include <os/input.h>
 
+#include "event_time.h"
 #include "source.h"
 #include "window_input.h"
 
@@ -150,8 +151,8 @@ unsigned logical_button(int physical) {
 std::chrono::steady_clock::time_point moment_of(Time stamp) {
     // A local server stamps events with the low 32 bits of our own clock, in milliseconds.
     auto now = std::chrono::steady_clock::now();
-    std::chrono::milliseconds age(static_cast<std::uint32_t>(now.time_since_epoch() / 1ms - stamp));
-    return age < 1min ? now - age : now;
+    return os::moment_of(static_cast<std::uint32_t>(stamp),
+                         static_cast<std::uint32_t>(now.time_since_epoch() / 1ms), now);
 }
 
 unsigned key_code(KeySym symbol) {

@@ -1,5 +1,6 @@
 #include <os/input.h>
 
+#include "event_time.h"
 #include "message_window.h"
 
 #include <base/failure.h>
@@ -142,8 +143,10 @@ bool observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPA
         auto handler = message == press ? &MouseEvents::on_press : &MouseEvents::on_release;
         if ((message != press && message != release) || !(state->events.*handler))
             continue;
-        POINT point = reinterpret_cast<MSLLHOOKSTRUCT*>(details)->pt;
-        ButtonEvent event{button, {point.x, point.y}, std::chrono::steady_clock::now()};
+        const auto& mouse = *reinterpret_cast<MSLLHOOKSTRUCT*>(details);
+        // A busy system may hand the event to this thread late, but its stamp says when it came.
+        auto time = moment_of(mouse.time, GetTickCount(), std::chrono::steady_clock::now());
+        ButtonEvent event{button, {mouse.pt.x, mouse.pt.y}, time};
         post_while_alive(state, [=](MouseState& alive) { (alive.events.*handler)(event); });
     }
     return false;

@@ -170,10 +170,27 @@ export class WindowsApp extends App {
   }
 
   /**
-   * Wine hears keys, hotkeys too, only while one of its windows has the keyboard, and closing or
-   * minimising the window that had it may leave it to none.
+   * Wine hears keys, hotkeys too, only while one of its windows has the keyboard, and gives them to
+   * that window, where Windows would give them to the window in front. Closing or minimising the
+   * window that had the keyboard may leave it to none.
    */
   private async keepKeyboardInWine() {
+    const front = (await this.wine.run(equipment('foreground.exe'))).trim();
+    // The window manager's own windows only; the tray's icons, for one, take no keyboard.
+    const isManaged = async () =>
+      (await this.desktop.run('xprop', '-id', front, 'WM_STATE').catch(() => '')).includes(
+        'Normal',
+      );
+    if (front && (await isManaged())) {
+      await until('the window in front to have the keyboard', async () => {
+        const focused = await this.desktop.run('xdotool', 'getwindowfocus').catch(() => '');
+        if (Number(focused) === Number(front)) return true;
+        // Past the window manager, which may refuse the window a keyboard that it asks for.
+        await this.desktop.run('xdotool', 'windowfocus', front).catch(() => '');
+        return false;
+      });
+      return;
+    }
     const hasKeyboard = async () => {
       const id = (await this.desktop.run('xdotool', 'getactivewindow').catch(() => '')).trim();
       return (

@@ -159,8 +159,8 @@ export class LinuxApp extends App {
     return this.desktop.setBackground(picture);
   }
 
-  untilMenu() {
-    return this.desktop.window(
+  async menu() {
+    return (await this.desktop.windows()).find(
       ({ instance, role, height }) => instance.startsWith('pellow') && !role && height > 50,
     );
   }

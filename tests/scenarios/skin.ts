@@ -148,7 +148,7 @@ export function skinScenario(
     );
     await app.clickTrayIcon('right');
     await app.untilMenu();
-    await app.desktop.key('Escape');
+    await app.closeMenu();
   });
 
   test('goes and comes with the hotkey and the triple click, but not with a move', async () => {

@@ -62,8 +62,8 @@ export abstract class App {
   abstract nativePath(path: string): string;
   /** Shows `picture` behind every window, where the program's captures see it. */
   abstract setBackground(picture: Picture): Promise<void>;
-  /** Waits until a native menu is open. */
-  abstract untilMenu(): Promise<Rect>;
+  /** Where the native menu that is open lies; nothing while none is. */
+  abstract menu(): Promise<Rect | undefined>;
 
   /** Starts the program and waits until its set-up is done. */
   async launch() {
@@ -111,6 +111,16 @@ export abstract class App {
       ({ y, width, height }) => y < 24 && height <= 24 && width > 8 && width <= 24,
     );
     await this.desktop.click({ x: icon.x + 8, y: icon.y + 8 }, button);
+  }
+
+  untilMenu() {
+    return until('a menu', () => this.menu());
+  }
+
+  /** Closes the open menu as Esc does, and waits until it has gone with its hold on the mouse. */
+  async closeMenu() {
+    await this.desktop.key('Escape');
+    await until('the menu to close', async () => !(await this.menu()));
   }
 
   /** Chooses the item at `index`, separators not counted, of the native menu that is opening. */

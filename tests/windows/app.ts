@@ -161,12 +161,19 @@ export class WindowsApp extends App {
     await this.showBackdrop(windowsPath(`${file}.bmp`));
   }
 
-  untilMenu() {
-    return until(
-      'a menu',
-      async () =>
-        (await this.wine.windows()).find(({ className }) => className === '#32768')?.bounds,
-    );
+  async menu() {
+    return (await this.wine.windows()).find(({ className }) => className === '#32768')?.bounds;
+  }
+
+  /**
+   * Without a key, since Wine's tray menu never gets the keyboard, nor a click: Wine may lose the
+   * release of the click that closes its menu before any hook sees it, and the skin would go on
+   * showing a held button.
+   */
+  override async closeMenu() {
+    await this.untilMenu();
+    await this.wine.run(equipment('end_menu.exe'));
+    await until('the menu to close', async () => !(await this.menu()));
   }
 
   /**

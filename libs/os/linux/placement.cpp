@@ -77,7 +77,13 @@ void Placement::prepare_for_map() {
     hints.min_height = std::max(minimum_size().height, 1);
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(x_display(), x_id(window_), &hints);
+    is_being_managed_ = true;
     request(bounds_);
+}
+
+void Placement::on_mapped() {
+    is_being_managed_ = false;
+    follow_server();
 }
 
 void Placement::lay_out() {
@@ -89,7 +95,7 @@ void Placement::lay_out() {
 }
 
 void Placement::follow_server() {
-    if (is_managed(window_)) {
+    if (is_managed(window_) && !is_being_managed_) {
         auto actual = bounds_on_server(x_id(window_));
         if (actual == representable(bounds_))
             patience_.reset();

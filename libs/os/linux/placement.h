@@ -21,6 +21,8 @@ public:
     void expect(PhysicalRect bounds);
     /// Makes the window manager leave the window where it is when it is mapped.
     void prepare_for_map();
+    /// For the map that `prepare_for_map` led to.
+    void on_mapped();
 
 private:
     void lay_out();
@@ -33,6 +35,9 @@ private:
     std::function<void(PhysicalSize)> on_resized_;
     /// Set while the window manager has yet to carry out the last request.
     Source patience_;
+    /// Set from `prepare_for_map` until the map. Meanwhile the server tells where the window was
+    /// before the window manager took it, or where its frame stands while it is being made.
+    bool is_being_managed_ = false;
     Signals signals_;
 };
 

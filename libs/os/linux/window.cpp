@@ -283,6 +283,7 @@ private:
     }
 
     void on_mapped() {
+        placement_.on_mapped();
         if (!gtk_widget_get_visible(widget()) || is_overlay())
             return;
         // The window manager drops what it is told about a window that it does not manage yet,

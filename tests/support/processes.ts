@@ -11,7 +11,15 @@ export const projectPath = (path: string) =>
 
 /** Runs a program to its end and gives its output; fails when the program does. */
 export async function run(program: string, args: (string | number)[], env?: Environment) {
-  return (await promisify(execFile)(program, args.map(String), { env, maxBuffer: 1 << 26 })).stdout;
+  try {
+    return (await promisify(execFile)(program, args.map(String), { env, maxBuffer: 1 << 26 }))
+      .stdout;
+  } catch (error) {
+    // Node names neither the status nor the signal.
+    const { code, signal } = error as { code?: number | string; signal?: string };
+    (error as Error).message += signal ? ` (ended by ${signal})` : ` (exit status ${code})`;
+    throw error;
+  }
 }
 
 /** The living processes that have inherited the variable `mark`, given as "NAME=value". */

@@ -117,10 +117,15 @@ export abstract class App {
     return until('a menu', () => this.menu());
   }
 
-  /** Closes the open menu as Esc does, and waits until it has gone with its hold on the mouse. */
+  /** Closes the open menu, and waits until it has gone with its hold on the mouse. */
   async closeMenu() {
-    await this.desktop.key('Escape');
+    await this.endMenu();
     await until('the menu to close', async () => !(await this.menu()));
+  }
+
+  /** Asks the open menu to close, as Esc does. */
+  protected async endMenu() {
+    await this.desktop.key('Escape');
   }
 
   /** Chooses the item at `index`, separators not counted, of the native menu that is opening. */

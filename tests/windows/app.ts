@@ -170,10 +170,9 @@ export class WindowsApp extends App {
    * release of the click that closes its menu before any hook sees it, and the skin would go on
    * showing a held button.
    */
-  override async closeMenu() {
+  protected override async endMenu() {
     await this.untilMenu();
     await this.wine.run(equipment('end_menu.exe'));
-    await until('the menu to close', async () => !(await this.menu()));
   }
 
   /**

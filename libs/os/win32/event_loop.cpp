@@ -1,6 +1,7 @@
 #include <os/event_loop.h>
 
 #include "message_window.h"
+#include "waitable_timer.h"
 
 #include <base/failure.h>
 #include <os/process.h>
@@ -72,16 +73,8 @@ class PreciseTimer final : public Timer {
 public:
     PreciseTimer(std::chrono::milliseconds period, std::function<void()> on_tick)
         : state_(std::make_shared<State>(std::move(on_tick))) {
-        constexpr DWORD high_resolution = 0x2; // Unknown before Windows 10, version 1803.
-        for (DWORD flags : {high_resolution, DWORD{0}}) {
-            if (!timer_)
-                timer_.reset(CreateWaitableTimerExW(nullptr, nullptr, flags, TIMER_ALL_ACCESS));
-        }
-        LARGE_INTEGER first{.QuadPart = period.count() * -10'000};
-        if (!timer_ ||
-            !SetWaitableTimer(timer_.get(), &first, static_cast<LONG>(period.count()), nullptr,
-                              nullptr, FALSE) ||
-            !RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal, this, INFINITE,
+        timer_ = base::must(start_waitable_timer(period));
+        if (!RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal, this, INFINITE,
                                          WT_EXECUTEINWAITTHREAD))
             base::fail(last_error().value().message);
     }

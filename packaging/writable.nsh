@@ -9,6 +9,7 @@
 !define FILE_SHARE_ALL 0x7
 !define OPEN_EXISTING 3
 !define FILE_FLAG_BACKUP_SEMANTICS 0x02000000
+!define FILE_ATTRIBUTE_READONLY 0x1
 !define FILE_ATTRIBUTE_DIRECTORY 0x10
 !define ERROR_FILE_NOT_FOUND 2
 !define ERROR_PATH_NOT_FOUND 3
@@ -76,24 +77,37 @@ FunctionEnd
 
 ; A file that is missing can be written where its folder can. One that is there must open for
 ; writing with the sharing that the installer writes with: a running program's file does not,
-; and nor does one that another program holds open without write sharing.
+; and nor does one that another program holds open without write sharing. A read-only file is
+; taken as the installer's File and WriteUninstaller take it, which clear the attribute before
+; they open the file; the check puts it back, so that it leaves the file as it found it.
 Function CheckFile
   Call ReadAttributes
   ${If} $1 == ""
     Return
   ${EndIf}
+  StrCpy $4 $1
   IntOp $1 $1 & ${FILE_ATTRIBUTE_DIRECTORY}
   ${If} $1 <> 0
     StrCpy $Unwritable "$0:$\nA folder stands where this file must be."
     Return
   ${EndIf}
+  IntOp $1 $4 & ${FILE_ATTRIBUTE_READONLY}
+  ${If} $1 <> 0
+    IntOp $1 $4 ^ ${FILE_ATTRIBUTE_READONLY}
+    System::Call 'kernel32::SetFileAttributesW(w r0, i r1)'
+  ${EndIf}
   System::Call 'kernel32::CreateFileW(w r0, i ${GENERIC_WRITE}, i ${FILE_SHARE_READ}, p 0, \
     i ${OPEN_EXISTING}, i 0, p 0) p .r2 ?e'
   Pop $1
+  ${If} $2 <> -1
+    System::Call 'kernel32::CloseHandle(p r2)'
+  ${EndIf}
+  IntOp $3 $4 & ${FILE_ATTRIBUTE_READONLY}
+  ${If} $3 <> 0
+    System::Call 'kernel32::SetFileAttributesW(w r0, i r4)'
+  ${EndIf}
   ${If} $2 = -1
     Call DescribeUnwritable
-  ${Else}
-    System::Call 'kernel32::CloseHandle(p r2)'
   ${EndIf}
 FunctionEnd
 

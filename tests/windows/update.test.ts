@@ -1,5 +1,6 @@
 import { createHash } from 'node:crypto';
 import {
+  chmodSync,
   cpSync,
   existsSync,
   mkdirSync,
@@ -111,7 +112,7 @@ test('an update replaces the program and starts it again', async () => {
   }
 });
 
-/** Each file of the installation by its path, with a digest of its bytes. */
+/** Each file of the installation by its path, with a digest of its bytes and its read-only mark. */
 function installedFiles() {
   const paths = readdirSync(installed(), { recursive: true, encoding: 'utf8' });
   return Object.fromEntries(
@@ -119,12 +120,18 @@ function installedFiles() {
       .filter((path) => statSync(installed(path)).isFile())
       .map((path) => [
         path,
-        createHash('sha256')
-          .update(readFileSync(installed(path)))
-          .digest('hex'),
+        {
+          digest: createHash('sha256')
+            .update(readFileSync(installed(path)))
+            .digest('hex'),
+          readOnly: isReadOnly(installed(path)),
+        },
       ]),
   );
 }
+
+// Wine marks a file read-only by taking away its write permissions.
+const isReadOnly = (path: string) => (statSync(path).mode & 0o222) === 0;
 
 /** Makes one file of the installation impossible to replace; gives what undoes it. */
 type Blocker = () => Promise<() => Promise<void>>;
@@ -148,6 +155,19 @@ const heldOpen: Blocker = async () => {
   return async () => {
     holder.kill('SIGKILL');
     await until('the holder to end', () => app.desktop.processes('hold_file.exe').length === 0);
+  };
+};
+
+// The check clears the mark to try the file, as the installer does to write it, and must put it
+// back when the file cannot be written.
+const heldOpenReadOnly: Blocker = async () => {
+  const marked = installed('pellow-topcursor.exe');
+  const { mode } = statSync(marked);
+  chmodSync(marked, mode & ~0o222);
+  const release = await heldOpen();
+  return async () => {
+    await release();
+    chmodSync(marked, mode);
   };
 };
 
@@ -187,6 +207,7 @@ async function updateThatFails(mode: string, starts: number) {
 test.each<[string, string, Blocker]>([
   ['another program holds a program file open', '/P', heldOpen],
   ['a folder stands where a file must go', '/S', folderInTheWay],
+  ['another program holds a read-only program file open', '/S', heldOpenReadOnly],
 ])(
   'an update that cannot replace every file, as %s, changes none, fails and starts the program again (%s)',
   async (_, mode, block) => {

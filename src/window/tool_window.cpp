@@ -55,16 +55,17 @@ void ToolWindow::open(Slot& slot, const Description& description,
 
     ToolWindow& tool = *slot;
     tool.handle([&] {
-        tool.on_tick();
-        tool.show();
-        tool.timer_ = os::Timer::create(tick_period, tool.calling(&ToolWindow::on_tick));
         // A click may give the keyboard to another window, and a see-through one never has the
-        // mouse. The tool is of use without either watcher.
+        // mouse. The tool is of use without either watcher. An Esc that comes once the tool is
+        // seen must find its watcher there.
         auto passing =
             description.takes_keyboard ? os::KeyPassing::PassOn : os::KeyPassing::HoldBack;
         tool.escape_watcher_ =
             os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere), passing)
                 .value_or(nullptr);
+        tool.on_tick();
+        tool.show();
+        tool.timer_ = os::Timer::create(tick_period, tool.calling(&ToolWindow::on_tick));
         if (description.see_through)
             tool.wheel_watcher_ =
                 os::WheelWatcher::create(tool.calling(&ToolWindow::on_wheel)).value_or(nullptr);

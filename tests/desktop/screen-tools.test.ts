@@ -1,4 +1,5 @@
 import { spawn } from 'node:child_process';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { App } from '../support/app';
 import { until } from '../support/wait';
@@ -33,7 +34,11 @@ async function listen(app: App): Promise<Listener> {
   };
 }
 
-screenToolScenarios(LinuxApp.start, { underWine: false, listen });
+// The server repeats a held key after 660 ms, and then 25 times a second.
+const holdRepeating = (app: App, key: string, milliseconds: number) =>
+  app.desktop.holdingKey(key, () => sleep(milliseconds));
+
+screenToolScenarios(LinuxApp.start, { underWine: false, listen, holdRepeating });
 
 // The window manager puts such a program above every window that is merely kept on top.
 describe('over a full-screen program that has the keyboard', () => {

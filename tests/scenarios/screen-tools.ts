@@ -43,10 +43,17 @@ export interface Listener {
 
 const isStroke = ([red, green, blue]: Colour) => red > 200 && green < 80 && blue < 80;
 
-/** Under Wine the pages are not on the screen, and their windows are black. */
+export interface ScenarioOptions {
+  /** Under Wine the pages are not on the screen, and their windows are black. */
+  underWine: boolean;
+  listen: (app: App) => Promise<Listener>;
+  /** Holds a key as a hand does, so that it repeats, and lets it go after that long. */
+  holdRepeating: (app: App, key: string, milliseconds: number) => Promise<unknown>;
+}
+
 export function screenToolScenarios(
   start: (options: AppOptions) => Promise<App>,
-  { underWine, listen }: { underWine: boolean; listen: (app: App) => Promise<Listener> },
+  { underWine, listen, holdRepeating }: ScenarioOptions,
 ) {
   let app: App;
   let stage: Stage;
@@ -145,7 +152,9 @@ export function screenToolScenarios(
         await until('the click to go through', () => heard().length === 4);
         expect(heard()).toEqual(['click', 'Next', 'Next up', 'click']);
 
-        const closings: [string, () => Promise<unknown>][] = [
+        let before = 0;
+        const since = () => listener.heard().slice(before);
+        const closings: [string, () => Promise<unknown>, string[]?][] = [
           ['Esc', () => app.desktop.key('Escape')],
           ['Shift+Esc', () => app.desktop.key('shift+Escape')],
           ['Alt+Esc', () => app.desktop.key('alt+Escape')],
@@ -157,19 +166,37 @@ export function screenToolScenarios(
                 Promise.all([app.untilGone('spotlight'), sleep(300)]),
               ),
           ],
+          // Its repeats come as presses, long after the spotlight has gone.
+          ['Esc held for two seconds', () => holdRepeating(app, 'Escape', 2000)],
+          // By the mouse: on X11 the grab of a held Esc keeps every other key from the hotkeys.
+          [
+            'Esc, once the spotlight has opened again while the last Esc was still down',
+            async () => {
+              await app.desktop.holdingKey('Escape', async () => {
+                await app.untilGone('spotlight');
+                await app.desktop.click(undefined, 'middle', 2);
+                await app.window('spotlight');
+              });
+              await app.desktop.key('Escape');
+            },
+          ],
         ];
-        for (const [index, [closing, close]] of closings.entries()) {
+        for (const [index, [closing, close, alsoHeard = []]] of closings.entries()) {
           if (index > 0) {
             await app.desktop.key(hotkeys.spotlight);
             await app.window('spotlight');
           }
-          const before = heard().length;
+          before = listener.heard().length;
           await close();
           await app.untilGone('spotlight');
           // Keys arrive in order, so an Esc that had got through would come before this one.
           await app.desktop.key('Prior');
-          await until('the last key', () => heard().slice(before).includes('Prior up'));
-          expect(heard().slice(before), closing).toEqual(['Prior', 'Prior up']);
+          await until('the last key', () => since().includes('Prior up'));
+          const expected = [...alsoHeard, 'Prior', 'Prior up'];
+          expect(
+            since().filter((what) => counted.includes(what) || alsoHeard.includes(what)),
+            closing,
+          ).toEqual(expected);
         }
 
         await app.desktop.key(hotkeys.magnifier);

@@ -1,9 +1,16 @@
+import { once } from 'node:events';
+import { expect } from 'vitest';
 import type { App } from '../support/app';
 import { screenToolScenarios, type Listener } from '../scenarios/screen-tools';
 import { WindowsApp } from './app';
 import { equipment } from './wine';
 
-const keyNames: Record<string, string> = { 27: 'Escape', 33: 'Prior', 34: 'Next' };
+const keyNames: Record<string, string> = {
+  27: 'Escape',
+  33: 'Prior',
+  34: 'Next',
+};
+const keyCodes = Object.fromEntries(Object.entries(keyNames).map(([code, name]) => [name, code]));
 
 async function listen(app: App): Promise<Listener> {
   const listener = (app as WindowsApp).wine.spawn(equipment('listener.exe'));
@@ -25,4 +32,14 @@ async function listen(app: App): Promise<Listener> {
   };
 }
 
-screenToolScenarios(WindowsApp.start, { underWine: true, listen });
+// Windows repeats a held key itself, as presses; a program of ours does so as Windows would.
+async function holdRepeating(app: App, key: string, milliseconds: number) {
+  await app.desktop.beforeKeys();
+  const program = (app as WindowsApp).wine.spawn(equipment('repeat_key.exe'), [
+    keyCodes[key]!,
+    String(milliseconds),
+  ]);
+  expect(await once(program, 'exit')).toEqual([0, null]);
+}
+
+screenToolScenarios(WindowsApp.start, { underWine: true, listen, holdRepeating });

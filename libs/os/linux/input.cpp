@@ -116,28 +116,82 @@ struct RawWatcher final : Watcher {
 struct EscapeState {
     std::function<void()> on_escape;
     unsigned code = 0;
-    /// From the press until its release, which the server gives to the grab too.
-    bool is_press_held_back = false;
-    /// Once the watcher has gone, the grab that still waits for that release. It holds this state
-    /// in turn, until the release or the wait's end.
-    std::shared_ptr<RawInput> kept_input;
-    std::unique_ptr<Timer> wait;
+};
+
+/// Keeps Esc from every window. There is one for the process, shared by every watcher that holds
+/// the key back: the server gives a key's grab to one connection, and refuses it to the next for as
+/// long as the first holds it.
+class EscapeHold : public std::enable_shared_from_this<EscapeHold> {
+public:
+    static base::Result<std::shared_ptr<EscapeHold>> share(unsigned code) {
+        static std::weak_ptr<EscapeHold> shared;
+        if (auto alive = shared.lock())
+            return alive;
+        auto hold = std::make_shared<EscapeHold>();
+        hold->code_ = code;
+        auto report = [weak = std::weak_ptr(hold)](const RawEvent& event) {
+            // The press that starts the grab comes to it too, as a key event.
+            bool is_raw = event.type == XI_RawKeyPress || event.type == XI_RawKeyRelease;
+            if (auto alive = weak.lock();
+                alive && is_raw && event.detail == static_cast<int>(alive->code_))
+                alive->on_key(event.type == XI_RawKeyPress);
+        };
+        hold->input_ = TRY(RawInput::create({XI_RawKeyPress, XI_RawKeyRelease}, report));
+        hold->input_->hold_back(code);
+        shared = hold;
+        return hold;
+    }
+
+    /// The release of a press that was held back would reach the window that never saw the press,
+    /// and the key's repeats, which come as presses, would reach it too. So once a watcher has
+    /// gone, the hold keeps itself until that release, or until the key is up by the server's own
+    /// state when a release was lost.
+    void keep_while_held() {
+        if (!is_press_held_back_ || kept_)
+            return;
+        kept_ = shared_from_this();
+        auto until = std::chrono::steady_clock::now() + held_key_limit;
+        check_ = Timer::create(key_check_period, [this, until] {
+            if (!gtk::is_key_down(code_) || std::chrono::steady_clock::now() > until)
+                let_go();
+        });
+    }
+
+private:
+    static constexpr std::chrono::milliseconds key_check_period{100};
+
+    void on_key(bool is_press) {
+        // A repeat raises no raw event, so a press is always the hand's.
+        is_press_held_back_ = is_press;
+        if (!is_press)
+            let_go();
+    }
+
+    /// The last owner may be this very hold, so it goes only once its event is done with.
+    void let_go() {
+        is_press_held_back_ = false;
+        if (kept_)
+            ui_loop_post([kept = std::move(kept_)]() mutable { kept.reset(); });
+        check_.reset();
+    }
+
+    unsigned code_ = 0;
+    std::shared_ptr<RawInput> input_;
+    /// From a press until its release, which the server gives to the grab too.
+    bool is_press_held_back_ = false;
+    std::shared_ptr<EscapeHold> kept_;
+    std::unique_ptr<Timer> check_;
 };
 
 struct RawEscapeWatcher final : EscapeWatcher {
     std::shared_ptr<EscapeState> state;
     std::shared_ptr<RawInput> input;
+    std::shared_ptr<EscapeHold> hold;
 
-    /// The release of a press that was held back would reach the window that never saw the press.
     ~RawEscapeWatcher() override {
         state->on_escape = nullptr;
-        if (!state->is_press_held_back)
-            return;
-        state->kept_input = std::move(input);
-        state->wait = Timer::create(release_wait_limit, [weak = std::weak_ptr(state)] {
-            if (auto alive = weak.lock())
-                alive->kept_input.reset();
-        });
+        if (hold)
+            hold->keep_while_held();
     }
 };
 
@@ -200,22 +254,16 @@ base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(
 base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function<void()> on_escape,
                                                                    KeyPassing passing) {
     auto state = std::make_shared<EscapeState>(std::move(on_escape), key_code(XK_Escape));
-    auto report = [state, passing](const RawEvent& event) {
-        if (event.detail != static_cast<int>(state->code))
-            return;
-        if (event.type == XI_RawKeyRelease) {
-            state->is_press_held_back = false;
-            state->kept_input.reset();
-        } else if (event.type == XI_RawKeyPress && state->on_escape) {
-            state->is_press_held_back = passing == KeyPassing::HoldBack;
+    auto report = [state](const RawEvent& event) {
+        if (event.type == XI_RawKeyPress && event.detail == static_cast<int>(state->code) &&
+            state->on_escape)
             state->on_escape();
-        }
     };
     auto watcher = std::make_unique<RawEscapeWatcher>();
     watcher->state = state;
-    watcher->input = TRY(RawInput::create({XI_RawKeyPress, XI_RawKeyRelease}, report));
+    watcher->input = TRY(RawInput::create({XI_RawKeyPress}, report));
     if (passing == KeyPassing::HoldBack)
-        watcher->input->hold_back(state->code);
+        watcher->hold = TRY(EscapeHold::share(state->code));
     return watcher;
 }
 

@@ -21,10 +21,9 @@ using namespace win32;
 class Hook {
 public:
     using Observer = std::function<bool(WPARAM message, LPARAM details)>;
-    /// Asked on the hook's thread once the owner has gone, and after each event from then on:
-    /// whether something that was held back still waits for its end, which the hook then holds
-    /// back too. The thread ends when nothing waits, or after `release_wait_limit`; nobody waits
-    /// for it.
+    /// Asked on the hook's thread once the owner has gone, and often from then on: whether
+    /// something that was held back still waits for its end, which the hook then holds back too.
+    /// The thread ends when nothing waits; nobody waits for it.
     using Lingering = std::function<bool()>;
 
     static base::Result<std::unique_ptr<Hook>> create(int type, Observer observe,
@@ -47,6 +46,7 @@ public:
 
 private:
     static constexpr UINT owner_gone = WM_APP;
+    static constexpr UINT linger_check_period = 100;
 
     static inline thread_local const Observer* observer = nullptr;
     /// Set once the owner has gone and something still waits.
@@ -79,10 +79,11 @@ private:
                 if (!lingers || !lingers())
                     return;
                 lingering = &lingers;
-                auto limit = std::chrono::milliseconds(release_wait_limit).count();
-                SetTimer(nullptr, 0, static_cast<UINT>(limit), nullptr);
+                // Another hook may see the end of what waits, and keep it from this one.
+                SetTimer(nullptr, 0, linger_check_period, nullptr);
             } else if (message.message == WM_TIMER && lingering) {
-                return;
+                if (!lingers())
+                    return;
             }
         }
     }
@@ -152,32 +153,45 @@ bool observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPA
     return false;
 }
 
+/// When the Esc press that a hook of ours held back came, while it is down; zero otherwise. The
+/// newest hook sees a key first, and what it holds back the others never see, so all of them share
+/// this.
+std::atomic<std::chrono::steady_clock::rep> escape_held_since{0};
+
+bool is_escape_held(std::chrono::steady_clock::rep since) {
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return since != 0 && std::chrono::steady_clock::duration(now - since) < held_key_limit;
+}
+
 /// The hook's side of an Esc watcher, which only the hook's thread uses.
 struct EscapeKeys {
     /// The watcher's, and gone with it.
     std::weak_ptr<const std::function<void()>> on_escape;
     KeyPassing passing;
-    bool is_press_held_back = false;
 
-    /// A key's release follows its press: the window that never saw the one does not get the
-    /// other, even when the watcher has gone meanwhile.
-    bool observe(WPARAM message, LPARAM details) {
-        if (reinterpret_cast<KBDLLHOOKSTRUCT*>(details)->vkCode != VK_ESCAPE)
+    /// A key's release follows its press, and its repeats come as presses: the window that never
+    /// saw the press gets neither, even when the watcher has gone meanwhile.
+    bool observe(WPARAM message, LPARAM details) const {
+        const auto& key = *reinterpret_cast<KBDLLHOOKSTRUCT*>(details);
+        if (key.vkCode != VK_ESCAPE)
             return false;
         // With Alt down, Esc is a system key.
         if (message == WM_KEYUP || message == WM_SYSKEYUP)
-            return std::exchange(is_press_held_back, false);
+            return is_escape_held(escape_held_since.exchange(0));
         if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
             return false;
-        // Once the watcher has gone, only the repeats of a press that it held back are held back.
+        if (is_escape_held(escape_held_since))
+            return true;
         if (on_escape.expired())
-            return is_press_held_back;
+            return false;
         ui_loop_post([weak = on_escape] {
             if (auto alive = weak.lock())
                 (*alive)();
         });
-        is_press_held_back = passing == KeyPassing::HoldBack;
-        return is_press_held_back;
+        if (passing != KeyPassing::HoldBack)
+            return false;
+        escape_held_since = std::chrono::steady_clock::now().time_since_epoch().count();
+        return true;
     }
 };
 
@@ -226,7 +240,7 @@ base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function
     watcher->hook = TRY(Hook::create(
         WH_KEYBOARD_LL,
         [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
-        [keys] { return keys->is_press_held_back; }));
+        [] { return is_escape_held(escape_held_since); }));
     return watcher;
 }
 

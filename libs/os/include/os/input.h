@@ -50,14 +50,14 @@ public:
 enum class KeyPassing {
     /// It still reaches the window that has the keyboard.
     PassOn,
-    /// It reaches no window, unless another program has taken it for itself first. Nor does the
-    /// release of a press that was held back, even once the watcher has gone, if it comes within
-    /// `release_wait_limit`.
+    /// It reaches no window, unless another program has taken it for itself first. Nor do the
+    /// repeats and the release of a press that was held back, even once the watcher has gone, for
+    /// as long as the key stays down, up to `held_key_limit`.
     HoldBack,
 };
 
-/// Longer than a person holds a key.
-inline constexpr std::chrono::seconds release_wait_limit{1};
+/// Longer than a person holds a key down.
+inline constexpr std::chrono::seconds held_key_limit{30};
 
 /// Sees every press of Esc, with any modifiers, however short and whichever window has the
 /// keyboard, until it is destroyed.

@@ -154,10 +154,23 @@ export function screenToolScenarios(
 
         let before = 0;
         const since = () => listener.heard().slice(before);
+        // Under Windows, a lone Alt would open the menu of the program beneath: a key between
+        // makes it a combination.
+        const heardOfAlt = underWine ? ['Alt', 'mask', 'mask up', 'Alt up'] : ['Alt_L', 'Alt_L up'];
         const closings: [string, () => Promise<unknown>, string[]?][] = [
           ['Esc', () => app.desktop.key('Escape')],
           ['Shift+Esc', () => app.desktop.key('shift+Escape')],
           ['Alt+Esc', () => app.desktop.key('alt+Escape')],
+          [
+            'Esc within a held Alt',
+            () =>
+              app.desktop.holdingKey('alt', async () => {
+                await app.desktop.key('Escape');
+                await app.untilGone('spotlight');
+                if (underWine) await until('the mask', () => since().includes('mask up'));
+              }),
+            heardOfAlt,
+          ],
           // As long as a person may hold it, and until the spotlight has gone.
           [
             'a held Esc',

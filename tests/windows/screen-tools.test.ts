@@ -6,9 +6,12 @@ import { WindowsApp } from './app';
 import { equipment } from './wine';
 
 const keyNames: Record<string, string> = {
+  18: 'Alt',
   27: 'Escape',
   33: 'Prior',
   34: 'Next',
+  // The key that the spotlight sends so that a lone Alt or Win does nothing.
+  232: 'mask',
 };
 const keyCodes = Object.fromEntries(Object.entries(keyNames).map(([code, name]) => [name, code]));
 

@@ -44,8 +44,15 @@ public:
             thread_.detach();
     }
 
+    /// From an observer: runs `task` on the hook's thread once the event has been dealt with. Input
+    /// sent from there follows the event.
+    static void after_event(void (*task)()) {
+        PostThreadMessageW(GetCurrentThreadId(), task_posted, 0, reinterpret_cast<LPARAM>(task));
+    }
+
 private:
     static constexpr UINT owner_gone = WM_APP;
+    static constexpr UINT task_posted = WM_APP + 1;
     static constexpr UINT linger_check_period = 100;
 
     static inline thread_local const Observer* observer = nullptr;
@@ -84,6 +91,8 @@ private:
             } else if (message.message == WM_TIMER && lingering) {
                 if (!lingers())
                     return;
+            } else if (message.message == task_posted) {
+                base::guarded(reinterpret_cast<void (*)()>(message.lParam));
             }
         }
     }
@@ -153,6 +162,30 @@ bool observe_mouse(const std::shared_ptr<MouseState>& state, WPARAM message, LPA
     return false;
 }
 
+/// Marks the input that our hooks send, which they all let through as it is.
+constexpr ULONG_PTR own_input = 0x474C5054;
+
+/// Documented as unassigned, so that no program acts on it.
+constexpr WORD mask_key = 0xE8;
+
+/// A modifier pressed and released alone, once the Esc between was held back, would open the
+/// window's menu (Alt) or the Start menu (Win) over the program beneath. A key between makes it a
+/// combination.
+void send_mask() {
+    INPUT keys[2]{};
+    for (auto& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = mask_key;
+        key.ki.dwExtraInfo = own_input;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof keys[0]);
+}
+
+bool is_down(int key) {
+    return GetAsyncKeyState(key) < 0;
+}
+
 /// When the Esc press that a hook of ours held back came, while it is down; zero otherwise. The
 /// newest hook sees a key first, and what it holds back the others never see, so all of them share
 /// this.
@@ -173,7 +206,7 @@ struct EscapeKeys {
     /// saw the press gets neither, even when the watcher has gone meanwhile.
     bool observe(WPARAM message, LPARAM details) const {
         const auto& key = *reinterpret_cast<KBDLLHOOKSTRUCT*>(details);
-        if (key.vkCode != VK_ESCAPE)
+        if (key.vkCode != VK_ESCAPE || key.dwExtraInfo == own_input)
             return false;
         // With Alt down, Esc is a system key.
         if (message == WM_KEYUP || message == WM_SYSKEYUP)
@@ -190,6 +223,9 @@ struct EscapeKeys {
         });
         if (passing != KeyPassing::HoldBack)
             return false;
+        // Wine leaves LLKHF_ALTDOWN out.
+        if (is_down(VK_MENU) || is_down(VK_LWIN) || is_down(VK_RWIN))
+            Hook::after_event(send_mask);
         escape_held_since = std::chrono::steady_clock::now().time_since_epoch().count();
         return true;
     }

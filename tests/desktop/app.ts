@@ -16,6 +16,21 @@ export interface LinuxAppOptions extends AppOptions {
   wrapper?: string[];
 }
 
+/** The presses and releases that the page has been given, numbered in the order it got them. */
+const pointerPresses = `(window.testPresses ??= (() => {
+  const seen = { page: performance.timeOrigin, count: 0, press: 0, release: 0 };
+  addEventListener('pointerdown', () => (seen.press = ++seen.count), true);
+  addEventListener('pointerup', () => (seen.release = ++seen.count), true);
+  return seen;
+})())`;
+
+interface PointerPresses {
+  page: number;
+  count: number;
+  press: number;
+  release: number;
+}
+
 class WebKitPage extends Page {
   private origin?: Rect;
 
@@ -49,6 +64,31 @@ class WebKitPage extends Page {
   release(button?: Button) {
     this.origin = undefined;
     return this.app.desktop.release(button);
+  }
+
+  /**
+   * Returns once the page has been given the click. The desktop has it at once, but the view hands
+   * the page one pointer event at a time, each once the page has taken the last, and neither keys
+   * nor a look through the inspector wait behind them: on a busy machine the next key could reach
+   * the control that had the focus before, and the next look could scroll the page under the
+   * release. A right press may open a menu that takes its release away from the page.
+   */
+  override async click(target: Target, button: Button = 'left') {
+    if (button !== 'left') return super.click(target, button);
+    const before = await this.evaluate<PointerPresses>(pointerPresses);
+    await super.click(target, button);
+    await until('the page to be given the click', async () => {
+      const seen = await this.evaluate<PointerPresses>(pointerPresses).catch((error: Error) => {
+        // A click that closes the window or reloads the page has done its work.
+        if (error.message === 'the view has gone') return undefined;
+        throw error;
+      });
+      return (
+        !seen ||
+        seen.page !== before.page ||
+        (seen.press > before.count && seen.release > seen.press)
+      );
+    });
   }
 
   /** In one go: on a busy machine two clicks of their own would lie too far apart. */

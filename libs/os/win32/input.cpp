@@ -186,14 +186,28 @@ bool is_down(int key) {
     return GetAsyncKeyState(key) < 0;
 }
 
-/// When the Esc press that a hook of ours held back came, while it is down; zero otherwise. The
-/// newest hook sees a key first, and what it holds back the others never see, so all of them share
-/// this.
-std::atomic<std::chrono::steady_clock::rep> escape_held_since{0};
+/// When the Esc press that a hook of ours held back, or its latest repeat, came, while the key is
+/// down; zero otherwise. The newest hook sees a key first, and what it holds back the others never
+/// see, so all of them share this.
+std::atomic<std::chrono::steady_clock::rep> escape_held_at{0};
 
-bool is_escape_held(std::chrono::steady_clock::rep since) {
-    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return since != 0 && std::chrono::steady_clock::duration(now - since) < held_key_limit;
+std::chrono::steady_clock::duration since(std::chrono::steady_clock::rep moment) {
+    return std::chrono::steady_clock::now().time_since_epoch() -
+           std::chrono::steady_clock::duration(moment);
+}
+
+bool is_escape_held(std::chrono::steady_clock::rep moment) {
+    return moment != 0 && since(moment) < held_key_limit;
+}
+
+/// A key's repeats follow each other faster than this, whatever the user's settings. A press that
+/// comes later is a new one, after a release that a hook did not see: Windows skips a hook that
+/// it finds slow.
+constexpr std::chrono::milliseconds repeat_gap_limit{1500};
+
+bool is_repeat_of_held_escape() {
+    auto moment = escape_held_at.load();
+    return moment != 0 && since(moment) < repeat_gap_limit;
 }
 
 /// The hook's side of an Esc watcher, which only the hook's thread uses.
@@ -210,11 +224,15 @@ struct EscapeKeys {
             return false;
         // With Alt down, Esc is a system key.
         if (message == WM_KEYUP || message == WM_SYSKEYUP)
-            return is_escape_held(escape_held_since.exchange(0));
+            return is_escape_held(escape_held_at.exchange(0));
         if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
             return false;
-        if (is_escape_held(escape_held_since))
+        auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        if (is_repeat_of_held_escape()) {
+            escape_held_at = now;
             return true;
+        }
+        escape_held_at = 0;
         if (on_escape.expired())
             return false;
         ui_loop_post([weak = on_escape] {
@@ -226,7 +244,7 @@ struct EscapeKeys {
         // Wine leaves LLKHF_ALTDOWN out.
         if (is_down(VK_MENU) || is_down(VK_LWIN) || is_down(VK_RWIN))
             Hook::after_event(send_mask);
-        escape_held_since = std::chrono::steady_clock::now().time_since_epoch().count();
+        escape_held_at = now;
         return true;
     }
 };
@@ -276,7 +294,7 @@ base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function
     watcher->hook = TRY(Hook::create(
         WH_KEYBOARD_LL,
         [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
-        [] { return is_escape_held(escape_held_since); }));
+        [] { return is_escape_held(escape_held_at); }));
     return watcher;
 }
 

@@ -78,7 +78,11 @@ os::MouseEvents OverlayApp::mouse_events() {
         .on_move =
             [this] {
                 last_move_time_ = std::chrono::steady_clock::now();
-                update_overlay();
+                // A release that the watcher missed would leave the skin showing the button held.
+                if (button_state_ != ButtonState::Normal && !os::is_any_mouse_button_down())
+                    set_button_state(ButtonState::Normal);
+                else
+                    update_overlay();
             },
         .on_press = [this](os::ButtonEvent event) { on_press(event); },
         .on_release = [this](os::ButtonEvent) { set_button_state(ButtonState::Normal); },

@@ -5,7 +5,9 @@ import { describe, expect, test } from 'vitest';
 import { skinScenario, type SkinRun } from '../scenarios/skin';
 import { skinPipeScenario } from '../scenarios/skin-pipe';
 import { laterStart } from '../support/app';
+import { kill } from '../support/processes';
 import {
+  colours,
   home,
   untilNoSkin,
   untilOverlayLogged,
@@ -72,6 +74,30 @@ function windowsTests(run: SkinRun) {
     await run.app.desktop.click(home, 'left', 3);
     await untilSkin(run.app, upright);
     await run.page.call('set_skin_three_tap', { enabled: false });
+  });
+
+  test('lets go of the held button on a move where its hook missed the release', async () => {
+    const { app } = run;
+    const { wine } = app as WindowsApp;
+    const isDown = async () => (await wine.run(equipment('buttons_down.exe'))).trim() === 'down';
+    await wine.run(equipment('left_button.exe'), 'down');
+    await untilSkin(app, upright, colours.left);
+    await app.desktop.move({ x: home.x + 10, y: home.y });
+    await untilSkin(app, { ...upright, x: upright.x + 10 }, colours.left);
+
+    // The system skips a hook that does not answer in time, as a stopped program's does not.
+    const [overlay] = app.desktop
+      .processes()
+      .filter(({ program }) => program.includes('pellow-cursor'));
+    kill(overlay!.pid, 'SIGSTOP');
+    try {
+      await wine.run(equipment('left_button.exe'), 'up');
+      await until('the system to take the release', async () => !(await isDown()));
+    } finally {
+      kill(overlay!.pid, 'SIGCONT');
+    }
+    await app.desktop.move(home);
+    await untilSkin(app, upright);
   });
 
   test("logs a missing image with the system's code", async () => {

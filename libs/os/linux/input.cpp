@@ -275,4 +275,8 @@ DoubleClickLimits double_click_limits() {
     return {std::chrono::milliseconds(milliseconds), {side, side}};
 }
 
+bool is_any_mouse_button_down() {
+    return gtk::pointer_state().held & (Button1Mask | Button2Mask | Button3Mask);
+}
+
 } // namespace os

@@ -319,4 +319,10 @@ DoubleClickLimits double_click_limits() {
             {GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)}};
 }
 
+bool is_any_mouse_button_down() {
+    // The physical buttons, before a left-handed user's swap, which only exchanges two of them.
+    return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
+           GetAsyncKeyState(VK_MBUTTON) < 0;
+}
+
 } // namespace os

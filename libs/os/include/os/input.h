@@ -77,4 +77,9 @@ struct DoubleClickLimits {
 
 DoubleClickLimits double_click_limits();
 
+/// Whether the system counts any of the buttons that a `MouseWatcher` tells of as down. A watcher
+/// may miss a release that the system has had: Windows lets input past a hook that is slow to
+/// answer.
+bool is_any_mouse_button_down();
+
 } // namespace os

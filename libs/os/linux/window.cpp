@@ -1,7 +1,6 @@
 #include <os/window.h>
 
 #include "placement.h"
-#include "stay_on_top.h"
 #include "window_drag.h"
 #include "window_input.h"
 #include "window_list.h"
@@ -258,14 +257,11 @@ private:
                 gdk_x11_window_set_user_time(gtk::surface_of(native()), gtk::server_time());
             apply_states();
             placement_.prepare_for_map();
-            if (is_overlay())
-                stay_on_top_.emplace(native());
             gtk_widget_show(widget());
         } else {
             is_mapped_ = wants_focus_ = false;
             drag_.stop();
             release_riders();
-            stay_on_top_.reset();
             gtk_widget_hide(widget());
         }
         XFlush(gtk::x_display());
@@ -327,8 +323,6 @@ private:
     gtk::Placement placement_;
     gtk::WindowDrag drag_;
     gtk::Signals signals_;
-    /// Set while an overlay is mapped.
-    std::optional<gtk::StayOnTop> stay_on_top_;
 
     bool is_visible_ = false;
     /// The window manager has carried out the last `show`.

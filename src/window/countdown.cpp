@@ -24,6 +24,7 @@ void open_countdown_window(host::App& app) {
             .transparent = true,
             .resizable = true,
             .always_on_top = true,
+            .floats = true,
         };
         auto* window = base::must(app.window_create(options, "/countdown"));
         window->events.on_close_requested = [&app, window] {

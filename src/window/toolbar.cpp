@@ -89,6 +89,7 @@ void open_toolbar(host::App& app) {
             .transparent = true,
             .closable = false,
             .always_on_top = true,
+            .floats = true,
             .in_taskbar = false,
             .excluded_from_capture = is_protected,
         };

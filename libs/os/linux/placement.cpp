@@ -73,6 +73,12 @@ void Placement::prepare_for_map() {
     // and move afterwards.
     XSizeHints hints{};
     hints.flags = USPosition | USSize | PPosition | PSize | PMinSize | PWinGravity;
+    // Also in the fields left for old window managers, as some (i3) take the place from there.
+    auto place = representable(bounds_);
+    hints.x = place.x;
+    hints.y = place.y;
+    hints.width = place.width;
+    hints.height = place.height;
     hints.min_width = std::max(minimum_size().width, 1);
     hints.min_height = std::max(minimum_size().height, 1);
     hints.win_gravity = StaticGravity;

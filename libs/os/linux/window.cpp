@@ -43,6 +43,12 @@ GtkWindow* realized_window(const WindowOptions& options) {
     functions |= options.resizable ? GDK_FUNC_RESIZE | GDK_FUNC_MAXIMIZE : 0;
     functions |= options.closable ? GDK_FUNC_CLOSE : 0;
     gdk_window_set_functions(gtk::surface_of(window), static_cast<GdkWMFunction>(functions));
+    if (options.floats) {
+        // A tiling window manager floats a dialog. One that leads a group of its own is stacked as
+        // other windows are: a manager may keep the dialogs of a group above all of its windows.
+        gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DIALOG);
+        gdk_window_set_group(gtk::surface_of(window), gtk::surface_of(window));
+    }
     return window;
 }
 

@@ -37,6 +37,9 @@ struct WindowOptions {
     /// Whether the system's close command (Alt+F4) reaches the window.
     bool closable = true;
     bool always_on_top = false;
+    /// A small tool that keeps the bounds it is given among the other windows: a window manager
+    /// that tiles the windows lets it float. Windows tiles none, so there it changes nothing.
+    bool floats = false;
     bool in_taskbar = true;
     bool shadow = false;
     bool click_through = false;

@@ -2,7 +2,7 @@ import type { Desktop } from '../tests/support/desktop';
 import { until } from '../tests/support/wait';
 import { atMostTimesFloor, type Figure } from './figure';
 import { launch, onStage, probe, repeat } from './stage';
-import { descriptors, megabytes, threads } from './usage';
+import { descriptors, ownMegabytes, threads } from './usage';
 
 const roundCount = 200;
 /** The least of this many readings counts, since garbage is collected only now and then. */
@@ -19,7 +19,7 @@ const windows = [
 ];
 
 const holdings = [
-  ['memory', 'MB'],
+  ['own memory', 'MB'],
   ['threads', ''],
   ['file descriptors', ''],
   ['X resources', ''],
@@ -29,7 +29,7 @@ function readHoldings(desktop: Desktop) {
   return until('a reading', async () => {
     const processes = desktop.processes();
     const resources = await probe(desktop, 'resources');
-    return [megabytes(processes), threads(processes), descriptors(processes), ...resources];
+    return [ownMegabytes(processes), threads(processes), descriptors(processes), ...resources];
   });
 }
 

@@ -14,12 +14,23 @@ export const threads = (processes: Processes) => entries(processes, 'task').leng
 
 export const descriptors = (processes: Processes) => entries(processes, 'fd').length;
 
-/** The proportional set size. */
-export function megabytes(processes: Processes) {
-  const kilobytes = ({ pid }: Processes[0]) =>
-    Number(/^Pss: +(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))![1]);
+function megabytesOf(processes: Processes, fields: string[]) {
+  const kilobytes = ({ pid }: Processes[0]) => {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    return sum(fields.map((name) => Number(new RegExp(`^${name}: +(\\d+)`, 'm').exec(rollup)![1])));
+  };
   return sum(processes.map(kilobytes)) / 1024;
 }
+
+/** The proportional set size. */
+export const megabytes = (processes: Processes) => megabytesOf(processes, ['Pss']);
+
+/**
+ * The proportional set size less the mapped files. A process's share of a library's pages changes
+ * whenever another process that maps the same library starts or ends, on this desktop or not.
+ */
+export const ownMegabytes = (processes: Processes) =>
+  megabytesOf(processes, ['Pss_Anon', 'Pss_Shmem']);
 
 /** Per cent of one core. The scheduler counts nanoseconds, where the clock's ticks would be too coarse. */
 export async function processorShare(processes: Processes, seconds: number) {

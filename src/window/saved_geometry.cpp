@@ -75,8 +75,9 @@ os::PhysicalRect SavedGeometry::restore(host::App& app, const std::string& key,
 void SavedGeometry::save(host::App& app, const std::string& key, const os::Window& window) {
     if (window.is_minimized())
         return;
-    auto size = os::to_logical(window.bounds().size(), window.scale());
-    auto origin = os::to_logical(window.bounds().origin(), window.scale());
+    auto bounds = window.windowed_bounds();
+    auto size = os::to_logical(bounds.size(), window.scale());
+    auto origin = os::to_logical(bounds.origin(), window.scale());
     config::write_and_save(
         app, key,
         {{"width", size.width}, {"height", size.height}, {"x", origin.x}, {"y", origin.y}});

@@ -26,6 +26,7 @@ struct SavedGeometry {
     static os::PhysicalRect restore(host::App& app, const std::string& key,
                                     const base::Logger& logger, std::string_view name);
 
-    /// A minimised window keeps what was stored before.
+    /// A minimised window keeps what was stored before. One in full screen is stored with the
+    /// bounds that it had before, as it opens in a window.
     static void save(host::App& app, const std::string& key, const os::Window& window);
 };

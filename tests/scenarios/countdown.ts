@@ -91,6 +91,25 @@ export const countdownScenarios = (start: Start) =>
       await open();
     });
 
+    it('comes back from full screen as it was, also when closed in full screen', async () => {
+      const windowed = await app.bounds('countdown');
+      const press = (label: string) =>
+        page.evaluate(`document.querySelector('[aria-label=${label}]').click()`);
+      const fullScreen = { x: 0, y: 0, width: 1920, height: 1080 };
+      await press('Maximize');
+      await eventually(() => app.bounds('countdown')).toEqual(fullScreen);
+      await press('Windowed');
+      await eventually(() => app.bounds('countdown')).toEqual(windowed);
+
+      await press('Maximize');
+      await eventually(() => app.bounds('countdown')).toEqual(fullScreen);
+      await app.desktop.key('ctrl+0');
+      await app.untilGone('countdown');
+      await eventually(() => app.store('config.json').countdown_window_2).toEqual(windowed);
+      await open();
+      expect(await app.bounds('countdown')).toEqual(windowed);
+    });
+
     it('closes on its hotkey and saves its place', async () => {
       const bounds = await app.bounds('countdown');
       await app.desktop.key('ctrl+0');

@@ -202,6 +202,7 @@ public:
     }
 
     bool is_fullscreen() const override { return windowed_bounds_.has_value(); }
+    PhysicalRect windowed_bounds() const override { return windowed_bounds_.value_or(bounds()); }
 
     void set_click_through(bool click_through) override {
         options_.click_through = click_through;

@@ -180,6 +180,7 @@ public:
     }
 
     bool is_fullscreen() const override { return windowed_bounds_.has_value(); }
+    PhysicalRect windowed_bounds() const override { return windowed_bounds_.value_or(bounds()); }
 
     /// It takes effect on see-through windows only, since Windows wants them layered for it.
     void set_click_through(bool click_through) override {

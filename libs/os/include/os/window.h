@@ -101,6 +101,8 @@ public:
     /// Leaving full screen brings the earlier bounds back. It works on a hidden window too.
     virtual void set_fullscreen(bool fullscreen) = 0;
     virtual bool is_fullscreen() const = 0;
+    /// What leaving full screen brings back; outside full screen, the bounds.
+    virtual PhysicalRect windowed_bounds() const = 0;
 
     virtual void set_click_through(bool click_through) = 0;
     /// X11 cannot do this for other programs' captures; there an overlay window leaves the screen

@@ -1,5 +1,5 @@
 import { atom } from 'jotai';
-import { sharedAtom } from './shared-atom';
+import { sharedAtom, sharedRecordAtom } from './shared-atom';
 
 export const ToolbarTool = {
   mouse: 'mouse',
@@ -72,7 +72,7 @@ export interface ToolbarState {
   geo: GeoShape;
 }
 
-export const toolbarAtom = sharedAtom<ToolbarState>('toolbar', {
+export const toolbarAtom = sharedRecordAtom<ToolbarState>('toolbar', {
   protected: false,
   tool: null,
   drawColor: 'red',

@@ -91,8 +91,8 @@ Function CheckFile
     StrCpy $Unwritable "$0:$\nA folder stands where this file must be."
     Return
   ${EndIf}
-  IntOp $1 $4 & ${FILE_ATTRIBUTE_READONLY}
-  ${If} $1 <> 0
+  IntOp $3 $4 & ${FILE_ATTRIBUTE_READONLY}
+  ${If} $3 <> 0
     IntOp $1 $4 ^ ${FILE_ATTRIBUTE_READONLY}
     System::Call 'kernel32::SetFileAttributesW(w r0, i r1)'
   ${EndIf}
@@ -102,7 +102,6 @@ Function CheckFile
   ${If} $2 <> -1
     System::Call 'kernel32::CloseHandle(p r2)'
   ${EndIf}
-  IntOp $3 $4 & ${FILE_ATTRIBUTE_READONLY}
   ${If} $3 <> 0
     System::Call 'kernel32::SetFileAttributesW(w r0, i r4)'
   ${EndIf}

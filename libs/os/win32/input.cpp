@@ -191,24 +191,16 @@ bool is_down(int key) {
 /// see, so all of them share this.
 std::atomic<std::chrono::steady_clock::rep> escape_held_at{0};
 
-std::chrono::steady_clock::duration since(std::chrono::steady_clock::rep moment) {
-    return std::chrono::steady_clock::now().time_since_epoch() -
-           std::chrono::steady_clock::duration(moment);
-}
-
-bool is_escape_held(std::chrono::steady_clock::rep moment) {
-    return moment != 0 && since(moment) < held_key_limit;
+/// Whether `moment` is set, and less than `limit` ago.
+bool came_within(std::chrono::steady_clock::rep moment, std::chrono::steady_clock::duration limit) {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return moment != 0 && now - std::chrono::steady_clock::duration(moment) < limit;
 }
 
 /// A key's repeats follow each other faster than this, whatever the user's settings. A press that
 /// comes later is a new one, after a release that a hook did not see: Windows skips a hook that
 /// it finds slow.
 constexpr std::chrono::milliseconds repeat_gap_limit{1500};
-
-bool is_repeat_of_held_escape() {
-    auto moment = escape_held_at.load();
-    return moment != 0 && since(moment) < repeat_gap_limit;
-}
 
 /// The hook's side of an Esc watcher, which only the hook's thread uses.
 struct EscapeKeys {
@@ -224,11 +216,11 @@ struct EscapeKeys {
             return false;
         // With Alt down, Esc is a system key.
         if (message == WM_KEYUP || message == WM_SYSKEYUP)
-            return is_escape_held(escape_held_at.exchange(0));
+            return came_within(escape_held_at.exchange(0), held_key_limit);
         if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
             return false;
         auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        if (is_repeat_of_held_escape()) {
+        if (came_within(escape_held_at, repeat_gap_limit)) {
             escape_held_at = now;
             return true;
         }
@@ -276,7 +268,7 @@ std::optional<Wheel> wheel_of(HRAWINPUT handle) {
     if (GetRawInputData(handle, RID_INPUT, &input, &size, sizeof input.header) == UINT(-1) ||
         input.header.dwType != RIM_TYPEMOUSE || !(input.data.mouse.usButtonFlags & RI_MOUSE_WHEEL))
         return std::nullopt;
-    return Wheel{static_cast<SHORT>(input.data.mouse.usButtonData), GetAsyncKeyState(VK_MENU) < 0};
+    return Wheel{static_cast<SHORT>(input.data.mouse.usButtonData), is_down(VK_MENU)};
 }
 
 } // namespace
@@ -294,7 +286,7 @@ base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function
     watcher->hook = TRY(Hook::create(
         WH_KEYBOARD_LL,
         [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
-        [] { return is_escape_held(escape_held_at); }));
+        [] { return came_within(escape_held_at, held_key_limit); }));
     return watcher;
 }
 
@@ -321,8 +313,7 @@ DoubleClickLimits double_click_limits() {
 
 bool is_any_mouse_button_down() {
     // The physical buttons, before a left-handed user's swap, which only exchanges two of them.
-    return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
-           GetAsyncKeyState(VK_MBUTTON) < 0;
+    return is_down(VK_LBUTTON) || is_down(VK_RBUTTON) || is_down(VK_MBUTTON);
 }
 
 } // namespace os

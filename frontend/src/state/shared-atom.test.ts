@@ -52,12 +52,21 @@ it.each([
   },
 );
 
-it('takes a later change of the same field from another window', () => {
+it.each([
+  ['', {}],
+  // As after the clock has been put back: the stored change seems to come from the future.
+  [
+    ', also past a stored time ahead of the clock',
+    { drawColor: 'green', changed: { drawColor: 9000 } },
+  ],
+])('takes a later change of the same field from another window%s', (_, stored) => {
+  localStorage.setItem('record', JSON.stringify({ ...initial, ...stored }));
   const canvas = openWindow();
   const toolbar = openWindow();
   vi.spyOn(Date, 'now').mockReturnValue(1000);
   canvas.change({ drawColor: 'violet' });
   deliver(localStorage.getItem('record'));
+  expect([canvas.get().drawColor, toolbar.get().drawColor]).toEqual(['violet', 'violet']);
   vi.spyOn(Date, 'now').mockReturnValue(1010);
   toolbar.change({ drawColor: 'red' });
   deliver(localStorage.getItem('record'));

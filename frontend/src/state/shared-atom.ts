@@ -14,15 +14,26 @@ const text = (value: unknown) => JSON.stringify(value) ?? '';
 function later(mine: Stamped, heard: Stamped): Stamped {
   const { changed: mineChanged = {} } = mine;
   const { changed: heardChanged = {} } = heard;
-  const kept = Object.entries(mineChanged).filter(([field, time]) => {
+  const values: [string, unknown][] = [];
+  const times: [string, number][] = [];
+  for (const [field, time] of Object.entries(mineChanged)) {
     const [own, other] = [text(mine[field]), text(heard[field])];
     const theirs = heardChanged[field] ?? 0;
-    return own !== other && (time > theirs || (time === theirs && own > other));
-  });
-  if (kept.length === 0) return heard;
-  const changed = { ...heardChanged, ...Object.fromEntries(kept) };
-  return { ...heard, ...Object.fromEntries(kept.map(([field]) => [field, mine[field]])), changed };
+    if (own !== other && (time > theirs || (time === theirs && own > other))) {
+      values.push([field, mine[field]]);
+      times.push([field, time]);
+    } else if (own === other && time > theirs) {
+      // The same choice, made in both: the later time is the one a change must pass.
+      times.push([field, time]);
+    }
+  }
+  if (times.length === 0) return heard;
+  const changed = { ...heardChanged, ...Object.fromEntries(times) };
+  return { ...heard, ...Object.fromEntries(values), changed };
 }
+
+/** The latest time of a change in `stamped`, or 0. */
+const newest = ({ changed = {} }: Stamped) => Math.max(0, ...Object.values(changed));
 
 /**
  * A shared record whose fields the windows change one at a time. Each writes the whole record, and
@@ -46,10 +57,11 @@ export function sharedRecordAtom<Value extends object>(key: string, initial: Val
       return withoutTimes(known);
     },
     setItem(key: string, value: Value) {
-      const now = Date.now();
+      // Later than every change heard of, even those stamped by a clock that was ahead of this one.
+      const time = Math.max(Date.now(), newest(known) + 1);
       const changed = { ...known.changed };
       for (const [field, fieldValue] of Object.entries(value))
-        if (text(fieldValue) !== text(known[field])) changed[field] = now;
+        if (text(fieldValue) !== text(known[field])) changed[field] = time;
       known = { ...value, changed };
       json.setItem(key, known);
     },

@@ -7,6 +7,8 @@
 
 #include <os/linux/native_window.h>
 
+#include <X11/Xatom.h>
+
 #include <algorithm>
 
 namespace os {
@@ -44,10 +46,14 @@ GtkWindow* realized_window(const WindowOptions& options) {
     functions |= options.closable ? GDK_FUNC_CLOSE : 0;
     gdk_window_set_functions(gtk::surface_of(window), static_cast<GdkWMFunction>(functions));
     if (options.floats) {
-        // A tiling window manager floats a dialog. One that leads a group of its own is stacked as
-        // other windows are: a manager may keep the dialogs of a group above all of its windows.
-        gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DIALOG);
-        gdk_window_set_group(gtk::surface_of(window), gtk::surface_of(window));
+        // A tiling window manager floats a window whose types include a dialog. The others take the
+        // first type that they know, and a normal window keeps full screen, minimise and its place
+        // off the task list, which some (Mutter) deny a dialog. GDK sets one type only.
+        Atom types[] = {gdk_x11_get_xatom_by_name("_NET_WM_WINDOW_TYPE_NORMAL"),
+                        gdk_x11_get_xatom_by_name("_NET_WM_WINDOW_TYPE_DIALOG")};
+        XChangeProperty(gtk::x_display(), gtk::x_id(window),
+                        gdk_x11_get_xatom_by_name("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<unsigned char*>(types), std::size(types));
     }
     return window;
 }

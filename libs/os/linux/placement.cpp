@@ -1,6 +1,9 @@
 #include "placement.h"
 
+#include <X11/Xatom.h>
+
 #include <algorithm>
+#include <array>
 
 namespace os::gtk {
 namespace {
@@ -23,6 +26,33 @@ PhysicalRect bounds_on_server(XID window) {
                  &depth);
     XTranslateCoordinates(x_display(), window, x_root(), 0, 0, &bounds.x, &bounds.y, &other);
     return PhysicalRect::at(bounds.origin(), {static_cast<int>(width), static_cast<int>(height)});
+}
+
+/// How far the window manager's frame reaches beyond the window: left, right, top and bottom.
+std::array<long, 4> frame_extents(XID window) {
+    std::array<long, 4> extents{};
+    Atom type;
+    int format;
+    unsigned long count, left_over;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(x_display(), window, gdk_x11_get_xatom_by_name("_NET_FRAME_EXTENTS"), 0,
+                       extents.size(), False, XA_CARDINAL, &type, &format, &count, &left_over,
+                       &data);
+    Owned<unsigned char, XFree> owned(data);
+    if (data && format == 32 && count == extents.size())
+        std::copy_n(reinterpret_cast<long*>(data), extents.size(), extents.begin());
+    return extents;
+}
+
+/// The window manager answers with the frame that it would give the window.
+void ask_for_frame_extents(XID window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = gdk_x11_get_xatom_by_name("_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(x_display(), x_root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
 }
 
 bool is_managed(GtkWindow* window) {
@@ -83,12 +113,24 @@ void Placement::prepare_for_map() {
     hints.min_height = std::max(minimum_size().height, 1);
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(x_display(), x_id(window_), &hints);
+    if (gtk_window_get_window_type(window_) == GTK_WINDOW_TOPLEVEL)
+        ask_for_frame_extents(x_id(window_));
     is_being_managed_ = true;
     request(bounds_);
 }
 
 void Placement::on_mapped() {
     is_being_managed_ = false;
+    if (is_managed(window_)) {
+        // Some window managers (i3) put their frame, not the window, where the window was asked to
+        // be, whatever the gravity. Asked again once it is managed, they move the window itself.
+        auto wanted = representable(bounds_);
+        auto [left, right, top, bottom] = frame_extents(x_id(window_));
+        auto framed =
+            PhysicalPoint{wanted.x + static_cast<int>(left), wanted.y + static_cast<int>(top)};
+        if ((left || top) && bounds_on_server(x_id(window_)).origin() == framed)
+            request(bounds_);
+    }
     follow_server();
 }
 

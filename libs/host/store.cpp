@@ -149,7 +149,16 @@ void Store::save_changes() {
 Stores::Stores(fs::path folder, ChangeHandler on_change)
     : folder_(std::move(folder)),
       on_change_(std::move(on_change)),
-      saver_([this](std::stop_token stop) { base::guarded([&] { save_when_due(stop); }); }) {}
+      saver_([this] { base::guarded([&] { save_when_due(); }); }) {}
+
+Stores::~Stores() {
+    {
+        std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    scheduled_.notify_all();
+    saver_.join();
+}
 
 Store& Stores::open(const std::string& name, Store::Entries defaults) {
     auto on_change = [this, name](const std::string& key, const Json& value, Save save) {
@@ -175,13 +184,17 @@ void Stores::schedule_save(const std::string& name) {
     scheduled_.notify_one();
 }
 
-void Stores::save_when_due(std::stop_token stop) {
+void Stores::save_when_due() {
     std::unique_lock lock(mutex_);
-    while (scheduled_.wait(lock, stop, [this] { return !due_.empty(); })) {
+    for (;;) {
+        scheduled_.wait(lock, [this] { return stopping_ || !due_.empty(); });
+        if (due_.empty())
+            return;
         auto [store, time] =
             *std::ranges::min_element(due_, {}, [](auto& due) { return due.second; });
-        // A later write can only put a save off, so nothing falls due before `time`.
-        if (Clock::now() < time) {
+        // A later write can only put a save off, so nothing falls due before `time`. Once the
+        // stores are closing, what waits is saved at once.
+        if (!stopping_ && Clock::now() < time) {
             scheduled_.wait_until(lock, time);
             continue;
         }

@@ -85,6 +85,14 @@ TEST_F(StoreTest, AFailedSaveIsReportedAndMadeUpFor) {
     EXPECT_EQ(Json::parse(text_of("blocked/a.json")), R"({"key": 1})"_json);
 }
 
+TEST_F(StoreTest, WhatWaitsToBeSavedIsSavedOnClosing) {
+    {
+        Stores closing(folder / "closing");
+        closing.open("a.json").write("key", 1);
+    }
+    EXPECT_EQ(Json::parse(text_of("closing/a.json"), nullptr, false), R"({"key": 1})"_json);
+}
+
 TEST_F(StoreTest, AWriteIsSavedByItself) {
     stores.open("a.json").write("key", true);
     auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);

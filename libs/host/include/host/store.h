@@ -74,6 +74,8 @@ public:
         std::function<void(const std::string& name, const std::string& key, const Json& value)>;
 
     explicit Stores(std::filesystem::path folder, ChangeHandler on_change = {});
+    /// Saves first what is waiting to be saved automatically.
+    ~Stores();
 
     /// `defaults` count only when this call is the first to open the file.
     Store& open(const std::string& name, Store::Entries defaults = {});
@@ -83,7 +85,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void schedule_save(const std::string& name);
-    void save_when_due(std::stop_token stop);
+    void save_when_due();
 
     const std::filesystem::path folder_;
     const ChangeHandler on_change_;
@@ -91,8 +93,11 @@ private:
     std::mutex mutex_;
     std::map<std::string, Store> stores_;
     std::map<Store*, Clock::time_point> due_;
-    std::condition_variable_any scheduled_;
-    std::jthread saver_;
+    // A plain condition variable and a flag under `mutex_`: a wait that a stop token ends can hang
+    // for ever in the token's callback where the standard library has no futex, as on Windows.
+    std::condition_variable scheduled_;
+    bool stopping_ = false;
+    std::thread saver_;
 };
 
 } // namespace host

@@ -192,10 +192,16 @@ test('a restart and a termination request keep what was not yet saved', async ()
   const unsaved = (key: string) => ({ path: 'config.json', key, value: 1, autoSave: true });
   await app.launch();
   const page = await openSettings(app);
-  await page.evaluate(`void setTimeout(() => {
-    glintpoint.store.call('set', ${JSON.stringify(unsaved('before restart'))});
-    glintpoint.process.call('restart');
-  }, 100)`);
+  // In one go, so that no automatic save comes between. The restart may end the view before the
+  // answer comes back; the program's exit shows that it ran.
+  await page
+    .evaluate(
+      `void (glintpoint.store.call('set', ${JSON.stringify(unsaved('before restart'))}),
+        glintpoint.process.call('restart'))`,
+    )
+    .catch((error: Error) => {
+      if (error.message !== 'the view has gone') throw error;
+    });
   expect(await app.exited()).toBe(0);
   await app.untilLogged('启动成功', 2);
   expect(copies(app)).toHaveLength(1);

@@ -1,4 +1,3 @@
-import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
@@ -113,8 +112,7 @@ describe('the skin', () => {
 describe('the overlay program', () => {
   skinPipeScenario(async () => {
     const app = await prepare();
-    const start = (program: string) =>
-      spawn('wine', [join(binFolder, '..', `${program}.exe`)], { env: app.wine.env });
+    const start = (program: string) => app.wine.spawn(join(binFolder, '..', `${program}.exe`));
     return { app, start };
   });
 });

@@ -14,6 +14,19 @@ const settings = {
   WINEDLLOVERRIDES: 'mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d',
 };
 
+/**
+ * Starts Wine with an address layout that does not change from one start to the next. This Wine
+ * has no preloader, so the kernel may put the loader's heap anywhere in the gigabyte that follows
+ * it, and where that heap covers the page which every Windows process has at a fixed address the
+ * start fails with status 1 and, Wine's messages being off, says nothing: about one start in two
+ * thousand. Without the randomness the heap begins just past the loader, far below that page.
+ * Processes that a program starts inherit the layout.
+ */
+const wineCommand = (args: (string | number)[]): [string, string[]] => [
+  'setarch',
+  ['-R', 'wine', ...args.map(String)],
+];
+
 export const windowsPath = (path: string) => `Z:${path.replaceAll('/', '\\')}`;
 export const equipment = (name: string) => projectPath(`build/windows/equipment/${name}`);
 
@@ -29,8 +42,8 @@ export async function setup() {
     ...settings,
     WINEPREFIX: unfinished,
   };
-  await run('wine', ['wineboot', '--init'], env);
-  await run('wine', ['winecfg', '-v', 'win10'], env);
+  await run(...wineCommand(['wineboot', '--init']), env);
+  await run(...wineCommand(['winecfg', '-v', 'win10']), env);
   await run('wineserver', ['--wait'], env);
   renameSync(unfinished, template);
 }
@@ -64,7 +77,7 @@ export class Wine {
     await wine.desktop.run(
       'sh',
       '-c',
-      `exec env "$@" sh -c 'wineserver -p && wine wineboot' >/dev/null 2>&1`,
+      `exec env "$@" sh -c 'wineserver -p && setarch -R wine wineboot' >/dev/null 2>&1`,
       'sh',
       ...Object.entries(wine.env).map(([name, value]) => `${name}=${value}`),
     );
@@ -73,14 +86,14 @@ export class Wine {
   }
 
   spawn(program: string, args: string[] = [], env: Environment = {}) {
-    return spawn('wine', [program, ...args], {
+    return spawn(...wineCommand([program, ...args]), {
       env: { ...this.env, ...env },
       stdio: ['ignore', 'ignore', 'pipe'],
     });
   }
 
   run(program: string, ...args: (string | number)[]) {
-    return run('wine', [program, ...args], this.env);
+    return run(...wineCommand([program, ...args]), this.env);
   }
 
   setValue(key: string, name: string, value: string | number) {

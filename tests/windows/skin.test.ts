@@ -1,3 +1,4 @@
+import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
@@ -16,7 +17,7 @@ import {
 } from '../support/skin';
 import { until } from '../support/wait';
 import { binFolder, WindowsApp } from './app';
-import { equipment } from './wine';
+import { equipment, wineCommand } from './wine';
 
 const prepare = () =>
   WindowsApp.prepare({ stores: laterStart, env: { WINEDEBUG: '-all,trace+cursor' } });
@@ -112,7 +113,8 @@ describe('the skin', () => {
 describe('the overlay program', () => {
   skinPipeScenario(async () => {
     const app = await prepare();
-    const start = (program: string) => app.wine.spawn(join(binFolder, '..', `${program}.exe`));
+    const start = (program: string) =>
+      spawn(...wineCommand([join(binFolder, '..', `${program}.exe`)]), { env: app.wine.env });
     return { app, start };
   });
 });

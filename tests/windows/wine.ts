@@ -22,7 +22,7 @@ const settings = {
  * thousand. Without the randomness the heap begins just past the loader, far below that page.
  * Processes that a program starts inherit the layout.
  */
-const wineCommand = (args: (string | number)[]): [string, string[]] => [
+export const wineCommand = (args: (string | number)[]): [string, string[]] => [
   'setarch',
   ['-R', 'wine', ...args.map(String)],
 ];

@@ -18,7 +18,7 @@ const settings = {
  * Starts Wine with an address layout that does not change from one start to the next. This Wine
  * has no preloader, so the kernel may put the loader's heap anywhere in the gigabyte that follows
  * it, and where that heap covers the page which every Windows process has at a fixed address the
- * start fails with status 1 and, Wine's messages being off, says nothing: about one start in two
+ * start fails with status 1 and, Wine's messages being off, says nothing: about one start in several
  * thousand. Without the randomness the heap begins just past the loader, far below that page.
  * Processes that a program starts inherit the layout.
  */

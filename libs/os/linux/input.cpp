@@ -157,6 +157,13 @@ public:
         });
     }
 
+    /// For a press that began before the grab: its next repeat, which comes as a press, starts the
+    /// grab as the press itself would have.
+    void keep_press_held_now() {
+        is_press_held_back_ = true;
+        keep_while_held();
+    }
+
 private:
     static constexpr std::chrono::milliseconds key_check_period{100};
 
@@ -265,6 +272,14 @@ base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function
     if (passing == KeyPassing::HoldBack)
         watcher->hold = TRY(EscapeHold::share(state->code));
     return watcher;
+}
+
+base::Result<> hold_back_held_escape() {
+    auto code = key_code(XK_Escape);
+    if (!gtk::is_key_down(code))
+        return {};
+    TRY(EscapeHold::share(code))->keep_press_held_now();
+    return {};
 }
 
 DoubleClickLimits double_click_limits() {

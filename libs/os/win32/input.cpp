@@ -1,6 +1,7 @@
 #include <os/input.h>
 
 #include "event_time.h"
+#include "key_repeat.h"
 #include "message_window.h"
 
 #include <base/failure.h>
@@ -186,10 +187,23 @@ bool is_down(int key) {
     return GetAsyncKeyState(key) < 0;
 }
 
-/// When the Esc press that a hook of ours held back, or its latest repeat, came, while the key is
-/// down; zero otherwise. The newest hook sees a key first, and what it holds back the others never
-/// see, so all of them share this.
-std::atomic<std::chrono::steady_clock::rep> escape_held_at{0};
+/// The Esc press that a hook of ours held back, while the key is down: when it came, and when its
+/// latest repeat did; zero otherwise. The newest hook sees a key first, and what it holds back the
+/// others never see, so all of them share these.
+std::atomic<std::chrono::steady_clock::rep> escape_pressed_at{0};
+std::atomic<std::chrono::steady_clock::rep> escape_repeated_at{0};
+
+/// A key's repeats follow each other faster than this. A press that comes later is a new one,
+/// after a release that a hook did not see: Windows skips a hook that it finds slow. The user's
+/// settings are read where a hold may begin, since a hook has no time to ask.
+std::atomic<std::chrono::milliseconds::rep> repeat_gap_limit{1500};
+
+void read_repeat_gap_limit() {
+    FILTERKEYS filter{};
+    filter.cbSize = sizeof filter;
+    if (SystemParametersInfoW(SPI_GETFILTERKEYS, sizeof filter, &filter, 0))
+        repeat_gap_limit = longest_repeat_gap(filter).count();
+}
 
 /// Whether `moment` is set, and less than `limit` ago.
 bool came_within(std::chrono::steady_clock::rep moment, std::chrono::steady_clock::duration limit) {
@@ -197,10 +211,20 @@ bool came_within(std::chrono::steady_clock::rep moment, std::chrono::steady_cloc
     return moment != 0 && now - std::chrono::steady_clock::duration(moment) < limit;
 }
 
-/// A key's repeats follow each other faster than this, whatever the user's settings. A press that
-/// comes later is a new one, after a release that a hook did not see: Windows skips a hook that
-/// it finds slow.
-constexpr std::chrono::milliseconds repeat_gap_limit{1500};
+/// Whether an Esc that is held back is still down, by what the hooks have seen.
+bool is_escape_held_back() {
+    return came_within(escape_pressed_at, held_key_limit);
+}
+
+bool is_held_back_repeat() {
+    return is_escape_held_back() &&
+           came_within(escape_repeated_at, std::chrono::milliseconds(repeat_gap_limit));
+}
+
+void hold_back_escape_from(std::chrono::steady_clock::rep moment) {
+    escape_repeated_at = moment;
+    escape_pressed_at = moment;
+}
 
 /// The hook's side of an Esc watcher, which only the hook's thread uses.
 struct EscapeKeys {
@@ -215,16 +239,18 @@ struct EscapeKeys {
         if (key.vkCode != VK_ESCAPE || key.dwExtraInfo == own_input)
             return false;
         // With Alt down, Esc is a system key.
-        if (message == WM_KEYUP || message == WM_SYSKEYUP)
-            return came_within(escape_held_at.exchange(0), held_key_limit);
+        if (message == WM_KEYUP || message == WM_SYSKEYUP) {
+            escape_repeated_at = 0;
+            return came_within(escape_pressed_at.exchange(0), held_key_limit);
+        }
         if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
             return false;
         auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        if (came_within(escape_held_at, repeat_gap_limit)) {
-            escape_held_at = now;
+        if (is_held_back_repeat()) {
+            escape_repeated_at = now;
             return true;
         }
-        escape_held_at = 0;
+        hold_back_escape_from(0);
         if (on_escape.expired())
             return false;
         ui_loop_post([weak = on_escape] {
@@ -236,10 +262,17 @@ struct EscapeKeys {
         // Wine leaves LLKHF_ALTDOWN out.
         if (is_down(VK_MENU) || is_down(VK_LWIN) || is_down(VK_RWIN))
             Hook::after_event(send_mask);
-        escape_held_at = now;
+        hold_back_escape_from(now);
         return true;
     }
 };
+
+base::Result<std::unique_ptr<Hook>> hook_escape(std::shared_ptr<EscapeKeys> keys) {
+    return Hook::create(
+        WH_KEYBOARD_LL,
+        [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
+        is_escape_held_back);
+}
 
 struct HookEscapeWatcher final : EscapeWatcher {
     std::shared_ptr<const std::function<void()>> on_escape;
@@ -282,12 +315,23 @@ base::Result<std::unique_ptr<EscapeWatcher>> EscapeWatcher::create(std::function
                                                                    KeyPassing passing) {
     auto watcher = std::make_unique<HookEscapeWatcher>();
     watcher->on_escape = std::make_shared<const std::function<void()>>(std::move(on_escape));
-    auto keys = std::make_shared<EscapeKeys>(watcher->on_escape, passing);
-    watcher->hook = TRY(Hook::create(
-        WH_KEYBOARD_LL,
-        [keys](WPARAM message, LPARAM details) { return keys->observe(message, details); },
-        [] { return came_within(escape_held_at, held_key_limit); }));
+    if (passing == KeyPassing::HoldBack)
+        read_repeat_gap_limit();
+    watcher->hook = TRY(hook_escape(std::make_shared<EscapeKeys>(watcher->on_escape, passing)));
     return watcher;
+}
+
+base::Result<> hold_back_held_escape() {
+    if (!is_down(VK_ESCAPE))
+        return {};
+    read_repeat_gap_limit();
+    // The press went to a window, not to a hook; a hook of ours may hold its repeats already.
+    if (!is_held_back_repeat())
+        hold_back_escape_from(std::chrono::steady_clock::now().time_since_epoch().count());
+    // With no watcher to own it, the hook lingers until the release, and no longer.
+    TRY(hook_escape(std::make_shared<EscapeKeys>(std::weak_ptr<const std::function<void()>>{},
+                                                 KeyPassing::HoldBack)));
+    return {};
 }
 
 base::Result<std::unique_ptr<WheelWatcher>> WheelWatcher::create(

@@ -4,6 +4,7 @@
 #include "window/title.h"
 
 #include <base/log.h>
+#include <os/input.h>
 
 namespace canvas {
 namespace {
@@ -17,6 +18,13 @@ os::PhysicalRect monitor_under_pointer() {
 
 void log_visibility(bool visible) {
     logger.info("set_canvas_visible: {}", visible);
+}
+
+/// The Esc that hides the canvas goes to the page, and its repeats would go to the window that
+/// gets the keyboard next, such as a slide show.
+void keep_held_escape_from_others() {
+    if (auto held = os::hold_back_held_escape(); !held)
+        logger.error("a held Esc may reach the window beneath: {}", held.error().message);
 }
 
 } // namespace
@@ -47,8 +55,10 @@ void show_canvas(host::App& app, bool show) {
         if (window.is_visible() == show)
             return;
         // Hidden first, so that the drawing is not seen jumping to another monitor.
-        if (!show)
+        if (!show) {
+            keep_held_escape_from_others();
             window.hide();
+        }
         window.set_bounds(monitor_under_pointer());
         window.set_always_on_top(show);
         if (show)

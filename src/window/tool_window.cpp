@@ -57,11 +57,11 @@ void ToolWindow::open(Slot& slot, const Description& description,
     tool.handle([&] {
         // A click may give the keyboard to another window, and a see-through one never has the
         // mouse. The tool is of use without either watcher. An Esc that comes once the tool is
-        // seen must find its watcher there.
-        auto passing =
-            description.takes_keyboard ? os::KeyPassing::PassOn : os::KeyPassing::HoldBack;
+        // seen must find its watcher there. A tool that has the keyboard gives it back when it
+        // closes, while the Esc that closed it may still repeat: that press goes to no window.
         tool.escape_watcher_ =
-            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere), passing)
+            os::EscapeWatcher::create(tool.calling(&ToolWindow::on_escape_anywhere),
+                                      os::KeyPassing::HoldBack)
                 .value_or(nullptr);
         tool.on_tick();
         tool.show();

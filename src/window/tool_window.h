@@ -17,8 +17,8 @@ public:
         base::Logger logger;
         /// Shows what lies beneath, and lets the mouse through to it.
         bool see_through = false;
-        /// When not, the window beneath keeps the keyboard, and only the Esc that closes the tool
-        /// is kept from it.
+        /// When not, the window beneath keeps the keyboard. Either way the Esc that closes the
+        /// tool is kept from it.
         bool takes_keyboard = true;
     };
 

@@ -5,6 +5,8 @@
 #include "window/saved_geometry.h"
 #include "window/title.h"
 
+#include <os/input.h>
+
 namespace whiteboard {
 namespace {
 
@@ -77,7 +79,13 @@ void open_whiteboard_window(host::App& app) {
 
 void close_whiteboard_window(host::App& app) {
     hotkey::set_drawing_hotkeys_enabled(app, false);
-    app.with_window(label, &host::Window::close);
+    app.with_window(label, [](host::Window& board) {
+        // Esc closes a board in full screen from its page, and the window beneath would get the
+        // repeats.
+        if (auto held = os::hold_back_held_escape(); !held)
+            logger.error("a held Esc may reach the window beneath: {}", held.error().message);
+        board.close();
+    });
 }
 
 void set_whiteboard_fullscreen(host::App& app, bool fullscreen) {

@@ -38,7 +38,13 @@ async function listen(app: App): Promise<Listener> {
 const holdRepeating = (app: App, key: string, milliseconds: number) =>
   app.desktop.holdingKey(key, () => sleep(milliseconds));
 
-screenToolScenarios(LinuxApp.start, { underWine: false, listen, holdRepeating });
+screenToolScenarios(LinuxApp.start, {
+  underWine: false,
+  listen,
+  holdRepeating,
+  // The page's view is the window that has the keyboard.
+  holdEscapeOnPage: (app, _label, milliseconds) => holdRepeating(app, 'Escape', milliseconds),
+});
 
 // The window manager puts such a program above every window that is merely kept on top.
 describe('over a full-screen program that has the keyboard', () => {

@@ -49,11 +49,13 @@ export interface ScenarioOptions {
   listen: (app: App) => Promise<Listener>;
   /** Holds a key as a hand does, so that it repeats, and lets it go after that long. */
   holdRepeating: (app: App, key: string, milliseconds: number) => Promise<unknown>;
+  /** The same for Esc, while the page of the window with that label has the keyboard. */
+  holdEscapeOnPage: (app: App, label: string, milliseconds: number) => Promise<unknown>;
 }
 
 export function screenToolScenarios(
   start: (options: AppOptions) => Promise<App>,
-  { underWine, listen, holdRepeating }: ScenarioOptions,
+  { underWine, listen, holdRepeating, holdEscapeOnPage }: ScenarioOptions,
 ) {
   let app: App;
   let stage: Stage;
@@ -217,6 +219,34 @@ export function screenToolScenarios(
         await until('the lens to take the keyboard', async () => !(await listener.hasKeyboard()));
         await app.desktop.key('Escape');
         await app.untilGone('magnifier');
+
+        // These give the keyboard back as they close, while the Esc still repeats.
+        const holdEsc = () => holdRepeating(app, 'Escape', 2000);
+        const keyboardTakers: [string, string, () => Promise<unknown>][] = [
+          ['magnifier', hotkeys.magnifier, holdEsc],
+          ['screenzoom', hotkeys.zoom, holdEsc],
+          ['canvas', 'ctrl+2', () => holdEscapeOnPage(app, 'canvas', 2000)],
+        ];
+        for (const [label, hotkey, hold] of keyboardTakers) {
+          await app.desktop.click(inside);
+          await until('the listener to have the keyboard', () => listener.hasKeyboard());
+          await app.desktop.key(hotkey);
+          await app.window(label);
+          await until(
+            `the ${label} to take the keyboard`,
+            async () => !(await listener.hasKeyboard()),
+          );
+          before = listener.heard().length;
+          await hold();
+          await app.untilGone(label);
+          await until('the keyboard to come back', () => listener.hasKeyboard());
+          await app.desktop.key('Prior');
+          await until('the last key', () => since().includes('Prior up'));
+          expect(
+            since().filter((what) => counted.includes(what)),
+            label,
+          ).toEqual(['Prior', 'Prior up']);
+        }
       } finally {
         listener.stop();
       }

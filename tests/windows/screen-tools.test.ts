@@ -2,6 +2,7 @@ import { once } from 'node:events';
 import { expect } from 'vitest';
 import type { App } from '../support/app';
 import { screenToolScenarios, type Listener } from '../scenarios/screen-tools';
+import { until } from '../support/wait';
 import { WindowsApp } from './app';
 import { equipment } from './wine';
 
@@ -45,4 +46,25 @@ async function holdRepeating(app: App, key: string, milliseconds: number) {
   expect(await once(program, 'exit')).toEqual([0, null]);
 }
 
-screenToolScenarios(WindowsApp.start, { underWine: true, listen, holdRepeating });
+// The page is not in a window of Wine's, and hears of the press from the test, while Windows
+// repeats the key to the window that has the keyboard.
+async function holdEscapeOnPage(app: App, label: string, milliseconds: number) {
+  await app.desktop.beforeKeys();
+  const program = (app as WindowsApp).wine.spawn(equipment('repeat_key.exe'), [
+    keyCodes.Escape!,
+    String(milliseconds),
+  ]);
+  let output = '';
+  program.stderr!.on('data', (text) => (output += text));
+  const exit = once(program, 'exit');
+  await until('the key to be down', () => output.includes('down'));
+  await (await app.page(label)).key('Escape');
+  expect(await exit).toEqual([0, null]);
+}
+
+screenToolScenarios(WindowsApp.start, {
+  underWine: true,
+  listen,
+  holdRepeating,
+  holdEscapeOnPage,
+});

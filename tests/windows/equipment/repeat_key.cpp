@@ -1,8 +1,10 @@
 // Holds a key as a hand does: presses it, and presses it again as the system's own repeat would,
-// 300 ms later and then 30 times a second, until it lets it go.
+// 300 ms later and then 30 times a second, until it lets it go. It says "down" on stderr once the
+// key is down.
 // Usage: repeat_key <virtual-key code> <milliseconds held>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +27,8 @@ int main(int count, char** arguments) {
     auto held = static_cast<ULONGLONG>(std::atoi(arguments[2]));
     auto start = GetTickCount64();
     send(key, 0);
+    std::fputs("down\n", stderr);
+    std::fflush(stderr);
     Sleep(300);
     while (GetTickCount64() - start < held) {
         send(key, 0);

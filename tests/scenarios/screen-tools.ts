@@ -222,12 +222,19 @@ export function screenToolScenarios(
 
         // These give the keyboard back as they close, while the Esc still repeats.
         const holdEsc = () => holdRepeating(app, 'Escape', 2000);
-        const keyboardTakers: [string, string, () => Promise<unknown>][] = [
+        const keyboardTakers: [string, string, () => Promise<unknown>, string[]?][] = [
           ['magnifier', hotkeys.magnifier, holdEsc],
           ['screenzoom', hotkeys.zoom, holdEsc],
-          ['canvas', 'ctrl+2', () => holdEscapeOnPage(app, 'canvas', 2000)],
+          // Windows lets the release of a press that a window had through: held back from every
+          // window, it would leave the key down for every program.
+          [
+            'canvas',
+            'ctrl+2',
+            () => holdEscapeOnPage(app, 'canvas', 2000),
+            underWine ? ['Escape up'] : [],
+          ],
         ];
-        for (const [label, hotkey, hold] of keyboardTakers) {
+        for (const [label, hotkey, hold, alsoHeard = []] of keyboardTakers) {
           await app.desktop.click(inside);
           await until('the listener to have the keyboard', () => listener.hasKeyboard());
           await app.desktop.key(hotkey);
@@ -245,7 +252,7 @@ export function screenToolScenarios(
           expect(
             since().filter((what) => counted.includes(what)),
             label,
-          ).toEqual(['Prior', 'Prior up']);
+          ).toEqual([...alsoHeard, 'Prior', 'Prior up']);
         }
       } finally {
         listener.stop();

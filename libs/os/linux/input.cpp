@@ -278,7 +278,11 @@ base::Result<> hold_back_held_escape() {
     auto code = key_code(XK_Escape);
     if (!gtk::is_key_down(code))
         return {};
-    TRY(EscapeHold::share(code))->keep_press_held_now();
+    auto hold = TRY(EscapeHold::share(code));
+    // A release that came before the hold could hear of it would leave the hold to take the next
+    // press from every window.
+    if (gtk::is_key_down(code))
+        hold->keep_press_held_now();
     return {};
 }
 

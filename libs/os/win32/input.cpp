@@ -192,6 +192,10 @@ bool is_down(int key) {
 /// others never see, so all of them share these.
 std::atomic<std::chrono::steady_clock::rep> escape_pressed_at{0};
 std::atomic<std::chrono::steady_clock::rep> escape_repeated_at{0};
+/// Set while the press whose repeats are held back went to a window, and its release is let
+/// through: a key whose release no program has had stays down by the system's reckoning, for every
+/// program, until the next release.
+std::atomic<bool> is_release_due{false};
 
 /// A key's repeats follow each other faster than this. A press that comes later is a new one,
 /// after a release that a hook did not see: Windows skips a hook that it finds slow. The user's
@@ -221,7 +225,8 @@ bool is_held_back_repeat() {
            came_within(escape_repeated_at, std::chrono::milliseconds(repeat_gap_limit));
 }
 
-void hold_back_escape_from(std::chrono::steady_clock::rep moment) {
+void hold_back_escape_from(std::chrono::steady_clock::rep moment, bool press_was_seen = false) {
+    is_release_due = press_was_seen;
     escape_repeated_at = moment;
     escape_pressed_at = moment;
 }
@@ -241,7 +246,8 @@ struct EscapeKeys {
         // With Alt down, Esc is a system key.
         if (message == WM_KEYUP || message == WM_SYSKEYUP) {
             escape_repeated_at = 0;
-            return came_within(escape_pressed_at.exchange(0), held_key_limit);
+            bool is_due = is_release_due.exchange(false);
+            return came_within(escape_pressed_at.exchange(0), held_key_limit) && !is_due;
         }
         if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
             return false;
@@ -327,10 +333,13 @@ base::Result<> hold_back_held_escape() {
     read_repeat_gap_limit();
     // The press went to a window, not to a hook; a hook of ours may hold its repeats already.
     if (!is_held_back_repeat())
-        hold_back_escape_from(std::chrono::steady_clock::now().time_since_epoch().count());
+        hold_back_escape_from(std::chrono::steady_clock::now().time_since_epoch().count(), true);
     // With no watcher to own it, the hook lingers until the release, and no longer.
     TRY(hook_escape(std::make_shared<EscapeKeys>(std::weak_ptr<const std::function<void()>>{},
                                                  KeyPassing::HoldBack)));
+    // A release that came before the hook did would leave the next press held back as a repeat.
+    if (!is_down(VK_ESCAPE))
+        hold_back_escape_from(0);
     return {};
 }
 

@@ -68,10 +68,11 @@ public:
     virtual ~EscapeWatcher() = default;
 };
 
-/// Keeps the rest of an Esc press that is down now, its repeats and its release, from every window
-/// until the key is up, up to `held_key_limit`, as a watcher that holds the key back
-/// does once it has gone. Does nothing while Esc is up. For a window that took the press itself
-/// and is about to give the keyboard back.
+/// Keeps the repeats of an Esc press that is down now from every window until the key is up, up to
+/// `held_key_limit`, as a watcher that holds the key back does once it has gone; its release too,
+/// but on Windows, where a release that no program has had leaves the key down for every program:
+/// there the release reaches the window that has the keyboard. Does nothing while Esc is up. For a
+/// window that took the press itself and is about to give the keyboard back.
 base::Result<> hold_back_held_escape();
 
 /// The user's limits for two presses to make a double click.

@@ -59,15 +59,25 @@ void activate(GtkWindow* window) {
 }
 
 bool is_active(GtkWindow* window) {
-    // GTK's own answer is "no" for as long as a hotkey is held or a menu is open.
-    Atom type;
-    int format;
-    unsigned long count = 0, remaining;
-    unsigned char* bytes = nullptr;
-    XGetWindowProperty(x_display(), x_root(), active_window_atom(), 0, 1, False, XA_WINDOW, &type,
-                       &format, &count, &remaining, &bytes);
-    Owned<XID, XFree> active(reinterpret_cast<XID*>(bytes));
-    return count == 1 && *active == x_id(window);
+    // The server's own focus: the window manager's record of the active window follows it only
+    // once the manager has caught up, and GTK's own answer is "no" for as long as a hotkey is held
+    // or a menu is open. GTK gives the focus to a child of its own in the window.
+    XID focus = None;
+    int revert_to;
+    XGetInputFocus(x_display(), &focus, &revert_to);
+    // The window that has the focus may be gone by the time it is asked about.
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    while (focus != None && focus != PointerRoot && focus != x_root() && focus != x_id(window)) {
+        XID root, parent = None;
+        XID* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x_display(), focus, &root, &parent, &children, &count))
+            parent = None;
+        Owned<XID, XFree> owned(children);
+        focus = parent;
+    }
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    return focus == x_id(window);
 }
 
 } // namespace os::gtk

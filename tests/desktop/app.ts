@@ -75,11 +75,24 @@ class WebKitPage extends Page {
    */
   override async click(target: Target, button: Button = 'left') {
     if (button !== 'left') return super.click(target, button);
+    await this.untilGiven('the click', () => super.click(target, button));
+  }
+
+  /**
+   * Returns once the page has been given the release, as a click does: an Esc sent next could
+   * otherwise close a dialog before the press reached the control that it was to drag, and the
+   * late press and release would then pass for those of the next click.
+   */
+  override async drag(from: Point, to: Point, steps?: number) {
+    await this.untilGiven('the drag', () => super.drag(from, to, steps));
+  }
+
+  private async untilGiven(what: string, input: () => Promise<void>) {
     const before = await this.evaluate<PointerPresses>(pointerPresses);
-    await super.click(target, button);
-    await until('the page to be given the click', async () => {
+    await input();
+    await until(`the page to be given ${what}`, async () => {
       const seen = await this.evaluate<PointerPresses>(pointerPresses).catch((error: Error) => {
-        // A click that closes the window or reloads the page has done its work.
+        // Input that closes the window or reloads the page has done its work.
         if (error.message === 'the view has gone') return undefined;
         throw error;
       });

@@ -1,17 +1,9 @@
 #include "display.h"
 
-#include <X11/Xatom.h>
-
+#include <algorithm>
 #include <array>
 
 namespace os::gtk {
-namespace {
-
-Atom active_window_atom() {
-    return gdk_x11_get_xatom_by_name("_NET_ACTIVE_WINDOW");
-}
-
-} // namespace
 
 int desktop_scale() {
     return gdk_window_get_scale_factor(gdk_get_default_root_window());
@@ -42,20 +34,24 @@ bool is_key_down(unsigned key_code) {
     return keys.at(key_code / 8) & (1 << key_code % 8);
 }
 
+void ask_window_manager(XID window, const char* request, std::initializer_list<long> data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = gdk_x11_get_xatom_by_name(request);
+    event.xclient.format = 32;
+    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), 5), event.xclient.data.l);
+    XSendEvent(x_display(), x_root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(x_display());
+}
+
 void activate(GtkWindow* window) {
     // The user's gesture went to the tray or to a hotkey, not to this window. Only a request made
     // on the user's behalf passes the window manager's guard against stolen focus.
     constexpr long on_behalf_of_user = 2;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = x_id(window);
-    event.xclient.message_type = active_window_atom();
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = on_behalf_of_user;
-    event.xclient.data.l[1] = server_time();
-    XSendEvent(x_display(), x_root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(x_display());
+    ask_window_manager(x_id(window), "_NET_ACTIVE_WINDOW",
+                       {on_behalf_of_user, static_cast<long>(server_time())});
 }
 
 bool is_active(GtkWindow* window) {

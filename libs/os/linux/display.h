@@ -6,6 +6,8 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <initializer_list>
+
 // The X server, through the connection that GTK has opened.
 namespace os::gtk {
 
@@ -44,6 +46,9 @@ struct PointerState {
 PointerState pointer_state();
 
 bool is_key_down(unsigned key_code);
+
+/// Sends the window manager a request about `window`, with up to five numbers.
+void ask_window_manager(XID window, const char* request, std::initializer_list<long> data = {});
 
 /// Asks the window manager to bring a mapped window to the front and to give it the keyboard.
 void activate(GtkWindow* window);

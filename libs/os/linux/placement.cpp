@@ -44,17 +44,6 @@ std::array<long, 4> frame_extents(XID window) {
     return extents;
 }
 
-/// The window manager answers with the frame that it would give the window.
-void ask_for_frame_extents(XID window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = gdk_x11_get_xatom_by_name("_NET_REQUEST_FRAME_EXTENTS");
-    event.xclient.format = 32;
-    XSendEvent(x_display(), x_root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-}
-
 bool is_managed(GtkWindow* window) {
     return gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
            gtk_widget_get_visible(GTK_WIDGET(window));
@@ -113,8 +102,9 @@ void Placement::prepare_for_map() {
     hints.min_height = std::max(minimum_size().height, 1);
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(x_display(), x_id(window_), &hints);
+    // The manager answers with the frame that it would give the window.
     if (gtk_window_get_window_type(window_) == GTK_WINDOW_TOPLEVEL)
-        ask_for_frame_extents(x_id(window_));
+        ask_window_manager(x_id(window_), "_NET_REQUEST_FRAME_EXTENTS");
     is_being_managed_ = true;
     request(bounds_);
 }

@@ -94,6 +94,8 @@ public:
 
     explicit Win32Window(const WindowOptions& options) : options_(options) {}
 
+    ~Win32Window() override { give_keyboard_back(); }
+
     HWND handle() const { return window_->handle(); }
     bool is_transparent() const { return options_.transparent; }
 
@@ -108,6 +110,7 @@ public:
 
     void hide() override {
         is_visible_ = false;
+        give_keyboard_back();
         ShowWindow(handle(), SW_HIDE); // Unlike SetWindowPos, this passes the keyboard on.
     }
 
@@ -116,6 +119,8 @@ public:
     void focus() override {
         if (!is_visible_ || options_.kind == WindowKind::Overlay)
             return;
+        if (HWND front = GetForegroundWindow(); !options_.in_taskbar && !is_ours(front))
+            keyboard_came_from_ = front;
         take_foreground(handle());
         SetFocus(handle());
     }
@@ -211,6 +216,22 @@ public:
     }
 
 private:
+    static bool is_ours(HWND window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return process == GetCurrentProcessId();
+    }
+
+    /// The keyboard of a window that goes is handed on by the system to a window of its choosing:
+    /// Windows passes over those that are not in the task bar, and Wine takes the next window of
+    /// all, such as our toolbar. Neither need be the slide show that a tool took it from.
+    void give_keyboard_back() {
+        HWND earlier = std::exchange(keyboard_came_from_, nullptr);
+        if (earlier && is_foreground() && IsWindow(earlier) && IsWindowVisible(earlier) &&
+            IsWindowEnabled(earlier) && !IsIconic(earlier))
+            SetForegroundWindow(earlier);
+    }
+
     void set_up() {
         for (WPARAM size : {ICON_SMALL, ICON_BIG})
             SendMessageW(handle(), WM_SETICON, size, reinterpret_cast<LPARAM>(default_icon()));
@@ -372,6 +393,9 @@ private:
     bool is_placing_ = false;
     bool is_light_ = uses_light_theme();
     std::unique_ptr<MessageWindow> window_;
+    /// Another program's window that had the keyboard when this one, which is not in the task
+    /// bar, took it.
+    HWND keyboard_came_from_ = nullptr;
 };
 
 } // namespace

@@ -144,9 +144,17 @@ export class WindowsApp extends App {
     });
   }
 
+  /**
+   * As the X server shows it. Wine's own record can be wrong: on a busy desktop it has taken a new
+   * window for moved to 0, 0 while the window manager framed it, and kept that, while the screen
+   * showed the window where it had asked to be.
+   */
   async bounds(label: string) {
-    return (await this.wine.windows()).find(({ className }) => className === `GlintPoint.${label}`)
-      ?.bounds;
+    const window = (await this.wine.windows()).find(
+      ({ className }) => className === `GlintPoint.${label}`,
+    );
+    if (!window?.xWindow) return window?.bounds;
+    return this.desktop.boundsOf(String(window.xWindow));
   }
 
   nativePath(path: string) {

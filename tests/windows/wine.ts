@@ -111,13 +111,13 @@ export class Wine {
     );
   }
 
-  /** The visible windows as Windows sees them, the topmost first. */
+  /** The visible windows as Windows sees them, the topmost first, with the X window of each. */
   async windows() {
     const rows = (await this.run(equipment('list_windows.exe'))).split('\r\n').filter(Boolean);
     return rows.map((row) => {
       const [className = '', ...numbers] = row.split('|');
-      const [x = 0, y = 0, width = 0, height = 0] = numbers.map(Number);
-      return { className, bounds: { x, y, width, height } };
+      const [x = 0, y = 0, width = 0, height = 0, xWindow = 0] = numbers.map(Number);
+      return { className, bounds: { x, y, width, height }, xWindow: xWindow || undefined };
     });
   }
 }

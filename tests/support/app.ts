@@ -4,6 +4,7 @@ import { join } from 'node:path';
 import type { Desktop, DesktopOptions } from './desktop';
 import type { Page } from './page';
 import type { Picture, Rect } from './picture';
+import { lastLines, started, type Recorded } from './failure-record';
 import type { Environment } from './processes';
 import { until } from './wait';
 
@@ -32,7 +33,7 @@ export const trayItems = [
 export type TrayItem = (typeof trayItems)[number];
 
 /** The main program of either system on a desktop of its own, seen from outside. */
-export abstract class App {
+export abstract class App implements Recorded {
   /** The copy that `launch` started last. */
   process!: ChildProcess;
   /** What the programs wrote to their standard error. */
@@ -50,6 +51,7 @@ export abstract class App {
         typeof content === 'string' ? content : JSON.stringify(content),
       );
     }
+    started.add(this);
   }
 
   /** Starts one more process of the program, and waits for nothing. */
@@ -95,7 +97,19 @@ export abstract class App {
 
   /** Ends the program and its desktop. */
   stop() {
+    started.delete(this);
     return this.desktop.stop();
+  }
+
+  /** How the program ended, if it has, and the last of what it and its overlay wrote. */
+  record() {
+    const ended = this.process?.exitCode ?? this.process?.signalCode;
+    return [
+      `program: ${this.process ? (ended === null ? 'running' : `ended (${ended})`) : 'not started'}`,
+      `log:\n${lastLines(this.log(), 30)}`,
+      `overlay log:\n${lastLines(this.overlayLog(), 15)}`,
+      `standard error:\n${lastLines(this.errors, 30)}`,
+    ].join('\n');
   }
 
   window(label: string) {

@@ -124,6 +124,10 @@ export class WindowsApp extends App {
     await super.stop();
   }
 
+  override record() {
+    return `${super.record()}\nbrowser:\n${this.relay.problems.slice(-10).join('\n')}`;
+  }
+
   spawn() {
     return this.wine.spawn(
       this.options.program ?? join(binFolder, 'pellow-desktop.exe'),

@@ -11,7 +11,7 @@ function openWindow() {
   store.sub(atom, () => {});
   return {
     get: () => store.get(atom),
-    change: (change: object) => store.set(atom, (state) => ({ ...state, ...change })),
+    change: (change: Partial<typeof initial>) => store.set(atom, change),
   };
 }
 
@@ -51,6 +51,25 @@ it.each([
     });
   },
 );
+
+it("keeps a window's choice of the value that it holds, when another has changed it unheard", () => {
+  const board = openWindow();
+  const toolbar = openWindow();
+  vi.spyOn(Date, 'now').mockReturnValue(1000);
+  toolbar.change({ tool: 'draw' });
+  deliver(localStorage.getItem('record'));
+  vi.spyOn(Date, 'now').mockReturnValue(1010);
+  board.change({ tool: 'note' });
+  const unheard = localStorage.getItem('record');
+  // The pencil chosen again in the toolbar, before the board's change has reached it.
+  vi.spyOn(Date, 'now').mockReturnValue(1020);
+  toolbar.change({ tool: 'draw' });
+  const chosen = localStorage.getItem('record');
+
+  for (const written of [unheard, chosen, localStorage.getItem('record')]) deliver(written);
+  expect([board.get().tool, toolbar.get().tool]).toEqual(['draw', 'draw']);
+  expect(JSON.parse(localStorage.getItem('record')!)).toMatchObject({ tool: 'draw' });
+});
 
 it.each([
   ['', {}],

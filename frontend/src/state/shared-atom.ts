@@ -1,4 +1,5 @@
-import { atomWithStorage, createJSONStorage } from 'jotai/utils';
+import { atom } from 'jotai';
+import { atomWithStorage, createJSONStorage, RESET } from 'jotai/utils';
 
 /** A value in the storage that all windows share: it outlives the program and follows their writes. */
 export const sharedAtom = <Value>(key: string, initial: Value) =>
@@ -39,6 +40,7 @@ const newest = ({ changed = {} }: Stamped) => Math.max(0, ...Object.values(chang
  * A shared record whose fields the windows change one at a time. Each writes the whole record, and
  * one that has not yet heard of another's change would write the old value over it: so each field
  * keeps the time of its last change, and a window that hears an older one writes its own back.
+ * A write names the fields that it changes.
  */
 export function sharedRecordAtom<Value extends object>(key: string, initial: Value) {
   const json = createJSONStorage<Stamped>();
@@ -50,6 +52,9 @@ export function sharedRecordAtom<Value extends object>(key: string, initial: Val
     return value as Value;
   }
   let known = read(initial);
+  // Each field of the change being written is a choice made now, also one whose value this window
+  // already holds: another window may have changed it since, unheard, and would win otherwise.
+  let chosen: string[] = [];
 
   const storage = {
     getItem(key: string) {
@@ -61,7 +66,8 @@ export function sharedRecordAtom<Value extends object>(key: string, initial: Val
       const time = Math.max(Date.now(), newest(known) + 1);
       const changed = { ...known.changed };
       for (const [field, fieldValue] of Object.entries(value))
-        if (text(fieldValue) !== text(known[field])) changed[field] = time;
+        if (chosen.includes(field) || text(fieldValue) !== text(known[field]))
+          changed[field] = time;
       known = { ...value, changed };
       json.setItem(key, known);
     },
@@ -82,5 +88,17 @@ export function sharedRecordAtom<Value extends object>(key: string, initial: Val
       );
     },
   };
-  return atomWithStorage(key, initial, storage, { getOnInit: true });
+  const stored = atomWithStorage(key, initial, storage, { getOnInit: true });
+  return atom(
+    (get) => get(stored),
+    (get, set, change: Partial<Value> | typeof RESET) => {
+      if (change === RESET) return set(stored, RESET);
+      chosen = Object.keys(change);
+      try {
+        set(stored, { ...get(stored), ...change });
+      } finally {
+        chosen = [];
+      }
+    },
+  );
 }

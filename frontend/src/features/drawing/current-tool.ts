@@ -4,7 +4,7 @@ import { toolbarAtom, type ToolbarState } from '~/state/toolbar';
 
 /** Changes the named fields of the record that the toolbar and both drawing surfaces share. */
 export const updateToolbar = (change: Partial<ToolbarState>) =>
-  getDefaultStore().set(toolbarAtom, (state) => ({ ...state, ...change }));
+  getDefaultStore().set(toolbarAtom, change);
 
 export const currentTool = () => getDefaultStore().get(toolbarAtom).tool;
 

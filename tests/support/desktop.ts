@@ -158,10 +158,12 @@ export class Desktop {
 
   async click(at?: Point, button: Button = 'left', times = 1) {
     if (at) await this.move(at);
+    await this.beforePress();
     await this.run('xdotool', 'click', '--repeat', times, '--delay', 20, buttons[button]);
   }
 
   async press(button: Button = 'left') {
+    await this.beforePress();
     await this.run('xdotool', 'mousedown', buttons[button]);
   }
 
@@ -196,8 +198,9 @@ export class Desktop {
     );
   }
 
-  /** Runs before the keyboard is used; see `WindowsApp`. */
+  /** Run before the keyboard is used, and before a button goes down; see `WindowsApp`. */
   beforeKeys = async () => {};
+  beforePress = async () => {};
 
   /** Each is a combination such as "ctrl+2" or "Escape". */
   async key(...combinations: string[]) {

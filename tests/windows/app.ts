@@ -99,6 +99,7 @@ export class WindowsApp extends App {
     super(wine.desktop, folders, options);
     wine.env.STAND_IN_PORT = String(relay.port);
     wine.desktop.beforeKeys = () => this.keepKeyboardInWine();
+    wine.desktop.beforePress = () => this.readyForPress();
   }
 
   /** A Windows with the stand-in runtime, on which the program does not run until `launch`. */
@@ -193,22 +194,7 @@ export class WindowsApp extends App {
    * window that had the keyboard may leave it to none.
    */
   private async keepKeyboardInWine() {
-    const front = (await this.wine.run(equipment('foreground.exe'))).trim();
-    // The window manager's own windows only; the tray's icons, for one, take no keyboard.
-    const isManaged = async () =>
-      (await this.desktop.run('xprop', '-id', front, 'WM_STATE').catch(() => '')).includes(
-        'Normal',
-      );
-    if (front && (await isManaged())) {
-      await until('the window in front to have the keyboard', async () => {
-        const focused = await this.desktop.run('xdotool', 'getwindowfocus').catch(() => '');
-        if (Number(focused) === Number(front)) return true;
-        // Past the window manager, which may refuse the window a keyboard that it asks for.
-        await this.desktop.run('xdotool', 'windowfocus', front).catch(() => '');
-        return false;
-      });
-      return;
-    }
+    if (await this.focusFront()) return;
     const hasKeyboard = async () => {
       const id = (await this.desktop.run('xdotool', 'getactivewindow').catch(() => '')).trim();
       return (
@@ -219,6 +205,45 @@ export class WindowsApp extends App {
     if (await hasKeyboard()) return;
     await this.desktop.run('xdotool', 'search', '--name', '^backdrop$', 'windowactivate');
     await until('a window of Wine with the keyboard', hasKeyboard);
+  }
+
+  /**
+   * Gives the X focus to the window in front, if the window manager has it, and tells which X window
+   * that is and whether its focus had to move. Wine brings such a window to the front without asking
+   * the manager for the focus.
+   */
+  private async focusFront() {
+    const front = (await this.wine.run(equipment('foreground.exe'))).trim();
+    // The window manager's own windows only; the tray's icons, for one, take no keyboard.
+    const isManaged = async () =>
+      (await this.desktop.run('xprop', '-id', front, 'WM_STATE').catch(() => '')).includes(
+        'Normal',
+      );
+    if (!front || !(await isManaged())) return undefined;
+    let moved = false;
+    await until('the window in front to have the keyboard', async () => {
+      const focused = await this.desktop.run('xdotool', 'getwindowfocus').catch(() => '');
+      if (Number(focused) === Number(front)) return true;
+      // Past the window manager, which may refuse the window a keyboard that it asks for.
+      await this.desktop.run('xdotool', 'windowfocus', front).catch(() => '');
+      moved = true;
+      return false;
+    });
+    return { window: front, moved };
+  }
+
+  /**
+   * On Windows the window in front simply gets a click. Under Wine, a click on it while the window
+   * manager has its focus elsewhere is first the manager's, which holds the press while it moves the
+   * focus; Wine answers that focus, for a window that fills the screen, by confining the pointer to
+   * it: it shows an input-only window of its own over the screen and then grabs the pointer. A press
+   * that the manager lets go in between lands on that window, which does not take it, and is lost.
+   * So the focus goes there first, and Wine has answered it once it has answered a later ping.
+   */
+  private async readyForPress() {
+    const front = await this.focusFront();
+    if (front?.moved)
+      await this.desktop.run('python3', projectPath('tests/windows/ping-window.py'), front.window);
   }
 
   /** With the mouse, since Wine's tray menu never gets the keyboard. */

@@ -213,6 +213,20 @@ export function screenToolScenarios(
             closing,
           ).toEqual(expected);
         }
+      } finally {
+        listener.stop();
+      }
+    });
+
+    test('the tools that take the keyboard give it back to the program beneath, but not the Esc held to close them', async () => {
+      const listener = await listen(app);
+      try {
+        const inside = centreOf(listener.bounds);
+        const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
+        let before = 0;
+        const since = () => listener.heard().slice(before);
+        await app.desktop.click(inside);
+        await until('the listener to have the keyboard', () => listener.hasKeyboard());
 
         await app.desktop.key(hotkeys.magnifier);
         await app.window('magnifier');

@@ -110,6 +110,10 @@ export function screenToolScenarios(
   describe('on one monitor', () => {
     useProgram({});
 
+    // What the program beneath hears: not the modifiers of the hotkeys. A release counts too: one
+    // without its press is what shows an Esc that was held back only in part.
+    const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
+
     test('the spotlight follows the pointer, Alt and the wheel, and its settings', async () => {
       let pointer = await stage.move({ x: 700, y: 400 });
       await app.desktop.key(hotkeys.spotlight);
@@ -139,9 +143,6 @@ export function screenToolScenarios(
       const listener = await listen(app);
       try {
         const inside = centreOf(listener.bounds);
-        // Not the modifiers of the hotkeys. A release counts too: one without its press is what
-        // shows an Esc that was held back only in part.
-        const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
         const heard = () => listener.heard().filter((what) => counted.includes(what));
         await app.desktop.click(inside);
         await until('the listener to have the keyboard', () => listener.hasKeyboard());
@@ -222,7 +223,6 @@ export function screenToolScenarios(
       const listener = await listen(app);
       try {
         const inside = centreOf(listener.bounds);
-        const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
         let before = 0;
         const since = () => listener.heard().slice(before);
         await app.desktop.click(inside);

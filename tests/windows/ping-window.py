@@ -51,15 +51,14 @@ def main(window):
         ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
     x.XPending.argtypes = [ctypes.c_void_p]
     x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
-    x.XFlush.argtypes = [ctypes.c_void_p]
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
     x.XSetErrorHandler(on_error)
-    exists = lambda: x.XGetWindowAttributes(display, window, ctypes.byref(Event())) != 0
 
     display = x.XOpenDisplay(None)
     if not display:
         sys.exit("cannot open the display")
+    exists = lambda: x.XGetWindowAttributes(display, window, ctypes.byref(Event())) != 0
     root = x.XDefaultRootWindow(display)
     protocols = x.XInternAtom(display, b"WM_PROTOCOLS", False)
     ping = x.XInternAtom(display, b"_NET_WM_PING", False)
@@ -85,7 +84,8 @@ def main(window):
             x.XNextEvent(display, ctypes.byref(answer))
             message = answer.client
             if (message.type == CLIENT_MESSAGE and message.window == root
-                    and message.message_type == protocols and list(message.data[:3]) == [ping, stamp, window]):
+                    and message.message_type == protocols
+                    and list(message.data[:3]) == [ping, stamp, window]):
                 return
         time.sleep(0.01)
     sys.exit(f"window {window} did not answer a ping")

@@ -74,8 +74,11 @@ public:
     PreciseTimer(std::chrono::milliseconds period, std::function<void()> on_tick)
         : state_(std::make_shared<State>(std::move(on_tick))) {
         timer_ = base::must(start_waitable_timer(period));
+        // The tick is queued on the pool rather than run in the wait thread: Wine's pool counts
+        // such a tick as pending before it holds the pool's lock, and an `UnregisterWaitEx` that
+        // meets it there takes it out of a queue that it was never in, which ends the process.
         if (!RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal, this, INFINITE,
-                                         WT_EXECUTEINWAITTHREAD))
+                                         WT_EXECUTEDEFAULT))
             base::fail(last_error().value().message);
     }
 

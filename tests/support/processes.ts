@@ -1,6 +1,6 @@
 import { execFile } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
-import { createServer, type AddressInfo } from 'node:net';
+import { createServer } from 'node:net';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
@@ -46,10 +46,28 @@ export function kill(pid: number, signal: NodeJS.Signals = 'SIGKILL') {
   }
 }
 
-export async function freePort() {
+function canListen(port: number) {
   const server = createServer();
-  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address() as AddressInfo;
-  await new Promise((resolve) => server.close(resolve));
-  return port;
+  return new Promise<boolean>((resolve) => {
+    server.once('error', () => resolve(false));
+    server.listen(port, '127.0.0.1', () => server.close(() => resolve(true)));
+  });
+}
+
+/**
+ * A port for a program that is yet to start. The system gives the ports of its own range to every
+ * connection that is opened and to every listener that asks for any port, so one of those, free
+ * a moment ago, can be taken before the program binds it; below that range only a program that
+ * names a port gets it.
+ */
+export async function freePort() {
+  const range = readFileSync('/proc/sys/net/ipv4/ip_local_port_range', 'utf8');
+  const [lowest, end] = [10_000, Math.min(Number(range.trim().split(/\s+/)[0]), 32_768)];
+  if (!(end > lowest))
+    throw new Error(`the system hands out ports from ${end} on, which leaves none above ${lowest}`);
+  for (let attempt = 0; attempt < 100; attempt++) {
+    const port = lowest + Math.floor(Math.random() * (end - lowest));
+    if (await canListen(port)) return port;
+  }
+  throw new Error(`no free port between ${lowest} and ${end}`);
 }

@@ -114,6 +114,26 @@ export function screenToolScenarios(
     // without its press is what shows an Esc that was held back only in part.
     const counted = ['click', 'Next', 'Prior', 'Escape'].flatMap((key) => [key, `${key} up`]);
 
+    /**
+     * Sends a PageUp, and checks that the listener has heard, of what counts, only `alsoHeard` and
+     * the PageUp since its `before`th event. Keys arrive in order, so an Esc that had got through
+     * would come before it.
+     */
+    async function expectOnlyPageUpSince(
+      listener: Listener,
+      before: number,
+      what: string,
+      alsoHeard: string[] = [],
+    ) {
+      const since = () => listener.heard().slice(before);
+      await app.desktop.key('Prior');
+      await until('the last key', () => since().includes('Prior up'));
+      expect(
+        since().filter((heard) => counted.includes(heard) || alsoHeard.includes(heard)),
+        what,
+      ).toEqual([...alsoHeard, 'Prior', 'Prior up']);
+    }
+
     test('the spotlight follows the pointer, Alt and the wheel, and its settings', async () => {
       let pointer = await stage.move({ x: 700, y: 400 });
       await app.desktop.key(hotkeys.spotlight);
@@ -205,14 +225,7 @@ export function screenToolScenarios(
           before = listener.heard().length;
           await close();
           await app.untilGone('spotlight');
-          // Keys arrive in order, so an Esc that had got through would come before this one.
-          await app.desktop.key('Prior');
-          await until('the last key', () => since().includes('Prior up'));
-          const expected = [...alsoHeard, 'Prior', 'Prior up'];
-          expect(
-            since().filter((what) => counted.includes(what) || alsoHeard.includes(what)),
-            closing,
-          ).toEqual(expected);
+          await expectOnlyPageUpSince(listener, before, closing, alsoHeard);
         }
       } finally {
         listener.stop();
@@ -223,8 +236,6 @@ export function screenToolScenarios(
       const listener = await listen(app);
       try {
         const inside = centreOf(listener.bounds);
-        let before = 0;
-        const since = () => listener.heard().slice(before);
         await app.desktop.click(inside);
         await until('the listener to have the keyboard', () => listener.hasKeyboard());
 
@@ -257,16 +268,11 @@ export function screenToolScenarios(
             `the ${label} to take the keyboard`,
             async () => !(await listener.hasKeyboard()),
           );
-          before = listener.heard().length;
+          const before = listener.heard().length;
           await hold();
           await app.untilGone(label);
           await until('the keyboard to come back', () => listener.hasKeyboard());
-          await app.desktop.key('Prior');
-          await until('the last key', () => since().includes('Prior up'));
-          expect(
-            since().filter((what) => counted.includes(what)),
-            label,
-          ).toEqual([...alsoHeard, 'Prior', 'Prior up']);
+          await expectOnlyPageUpSince(listener, before, label, alsoHeard);
         }
       } finally {
         listener.stop();

@@ -72,10 +72,15 @@ class WebKitPage extends Page {
    * nor a look through the inspector wait behind them: on a busy machine the next key could reach
    * the control that had the focus before, and the next look could scroll the page under the
    * release. A right press may open a menu that takes its release away from the page.
+   *
+   * A right click goes in one go, as a hand's does: the view asks for its menu on the press, and a
+   * menu that the release reaches more than half a second after it opened takes it for a press held
+   * and let go beside its items, and closes. Sent on its own, the release can come that late.
    */
   override async click(target: Target, button: Button = 'left') {
-    if (button !== 'left') return super.click(target, button);
-    await this.untilGiven('the click', () => super.click(target, button));
+    if (button === 'left') return this.untilGiven('the click', () => super.click(target, button));
+    await this.move(centreOf(await this.boundsOf(target)));
+    await this.app.desktop.click(undefined, button);
   }
 
   /**

@@ -12,6 +12,12 @@ export interface DesktopOptions {
   /** Each is 1920 by 1080; the second lies to the right. */
   monitors?: 1 | 2;
   scale?: 1 | 2;
+  /**
+   * Whether the window manager focuses and raises a window that is clicked, as GTK's windows need.
+   * Wine's windows take a click as those of Windows do, without it, and the manager's way can cost
+   * presses: see the desktop's script.
+   */
+  focusOnClick?: boolean;
 }
 
 export interface XWindow extends Rect {
@@ -36,7 +42,7 @@ export class Desktop {
     private readonly monitors: number,
   ) {}
 
-  static async start({ monitors = 1, scale = 1 }: DesktopOptions = {}) {
+  static async start({ monitors = 1, scale = 1, focusOnClick = true }: DesktopOptions = {}) {
     const folder = mkdtempSync(join(tmpdir(), 'glintpoint-'));
     const env = {
       PATH: process.env.PATH,
@@ -47,7 +53,10 @@ export class Desktop {
       XDG_RUNTIME_DIR: folder,
       NO_AT_BRIDGE: '1',
     };
-    const session = spawn(projectPath('scripts/lib/desktop'), [folder, String(monitors)], { env });
+    const clicks = focusOnClick ? 'focus' : 'pass';
+    const session = spawn(projectPath('scripts/lib/desktop'), [folder, String(monitors), clicks], {
+      env,
+    });
     for await (const line of createInterface(session.stdout)) {
       const [DISPLAY, DBUS_SESSION_BUS_ADDRESS] = line.split(' ');
       const own = {

@@ -233,12 +233,11 @@ export class WindowsApp extends App {
   }
 
   /**
-   * On Windows the window in front simply gets a click. Under Wine, a click on it while the window
-   * manager has its focus elsewhere is first the manager's, which holds the press while it moves the
-   * focus; Wine answers that focus, for a window that fills the screen, by confining the pointer to
-   * it: it shows an input-only window of its own over the screen and then grabs the pointer. A press
-   * that the manager lets go in between lands on that window, which does not take it, and is lost.
-   * So the focus goes there first, and Wine has answered it once it has answered a later ping.
+   * On Windows a click goes to the window in front, which has the keyboard. Under Wine the X focus
+   * stays where it was, so it goes there first. Wine answers that focus, for a window that fills the
+   * screen, by confining the pointer to it: it shows an input-only window of its own over the screen
+   * and then grabs the pointer. A press that comes in between lands on that window, which does not
+   * take it, and is lost; Wine has answered the focus once it has answered a later ping.
    */
   private async readyForPress() {
     const front = await this.focusFront();

@@ -62,7 +62,7 @@ export class Wine {
   }
 
   static async start(options: DesktopOptions = {}) {
-    const wine = new Wine(await Desktop.start(options));
+    const wine = new Wine(await Desktop.start({ ...options, focusOnClick: false }));
     // Windows' own folder is large and no test changes it, so it is shared.
     const system = join(template, 'drive_c/windows');
     mkdirSync(wine.env.WINEPREFIX!, { mode: 0o700 });

@@ -5,6 +5,7 @@
 #include "window_input.h"
 #include "window_list.h"
 
+#include <os/event_loop.h>
 #include <os/linux/native_window.h>
 
 #include <X11/Xatom.h>
@@ -56,6 +57,33 @@ GtkWindow* realized_window(const WindowOptions& options) {
                         PropModeReplace, reinterpret_cast<unsigned char*>(types), std::size(types));
     }
     return window;
+}
+
+/// The root window for one that the window manager does not hold in a frame of its own.
+XID parent_of(GtkWindow* window) {
+    XID root, parent, *children = nullptr;
+    unsigned count;
+    if (!XQueryTree(gtk::x_display(), gtk::x_id(window), &root, &parent, &children, &count))
+        return gtk::x_root();
+    gtk::Owned<XID, XFree> owned_children(children);
+    return parent;
+}
+
+/// Whether the window manager has a window in hand. Once done with it, it has given it back to the
+/// root window and says so in WM_STATE, or removes that.
+bool is_held_by_manager(GtkWindow* window) {
+    if (parent_of(window) != gtk::x_root())
+        return true;
+    Atom state = gdk_x11_get_xatom_by_name("WM_STATE");
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, rest = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(gtk::x_display(), gtk::x_id(window), state, 0, 1, False, state, &type,
+                       &format, &count, &rest, &data);
+    gtk::Owned<unsigned char, XFree> owned(data);
+    return type == state && format == 32 && count == 1 &&
+           *reinterpret_cast<long*>(data) != WithdrawnState;
 }
 
 long shared_area(PhysicalRect one, PhysicalRect other) {
@@ -232,13 +260,7 @@ public:
     }
 
     bool is_leaving() const {
-        if (gtk_widget_get_visible(widget()))
-            return false;
-        XID root, parent, *children = nullptr;
-        unsigned count;
-        XQueryTree(gtk::x_display(), gtk::x_id(native()), &root, &parent, &children, &count);
-        gtk::Owned<XID, XFree> owned_children(children);
-        return parent != root;
+        return !gtk_widget_get_visible(widget()) && parent_of(native()) != gtk::x_root();
     }
 
 private:
@@ -259,24 +281,58 @@ private:
         XFlush(gtk::x_display());
     }
 
+    bool should_be_mapped() const {
+        return is_visible_ && !(is_overlay() && options_.excluded_from_capture);
+    }
+
     void update_mapping() {
-        bool mapped = is_visible_ && !(is_overlay() && options_.excluded_from_capture);
+        bool mapped = should_be_mapped();
         if (mapped == static_cast<bool>(gtk_widget_get_visible(widget())))
             return;
-        if (mapped) {
-            wants_focus_ = wants_focus_ && !is_overlay();
-            gtk_window_set_focus_on_map(native(), wants_focus_);
-            if (wants_focus_)
-                gdk_x11_window_set_user_time(gtk::surface_of(native()), gtk::server_time());
-            apply_states();
-            placement_.prepare_for_map();
-            gtk_widget_show(widget());
-        } else {
-            is_mapped_ = wants_focus_ = false;
-            drag_.stop();
-            release_riders();
-            gtk_widget_hide(widget());
-        }
+        if (!mapped)
+            unmap();
+        else if (!awaits_withdrawal())
+            map();
+    }
+
+    /// A window hidden a moment ago may still be in the window manager's hands: not yet let go of,
+    /// or not yet even taken in from the show before. Mapped then, it is taken for one that the
+    /// manager shows already; the manager carries out the hiding after it, and the window stays
+    /// hidden for good. So it is shown once the manager has let go of it, or half a second on with
+    /// a manager that never does.
+    bool awaits_withdrawal() {
+        if (withdrawal_ || is_overlay() || !is_held_by_manager(native()))
+            return withdrawal_ != nullptr;
+        auto until = std::chrono::steady_clock::now() + withdrawal_patience;
+        withdrawal_ = Timer::create(withdrawal_check_period, [this, until] {
+            if (!is_held_by_manager(native()) || std::chrono::steady_clock::now() > until)
+                end_withdrawal();
+        });
+        return true;
+    }
+
+    void end_withdrawal() {
+        withdrawal_.reset();
+        if (should_be_mapped() && !gtk_widget_get_visible(widget()))
+            map();
+    }
+
+    void map() {
+        wants_focus_ = wants_focus_ && !is_overlay();
+        gtk_window_set_focus_on_map(native(), wants_focus_);
+        if (wants_focus_)
+            gdk_x11_window_set_user_time(gtk::surface_of(native()), gtk::server_time());
+        apply_states();
+        placement_.prepare_for_map();
+        gtk_widget_show(widget());
+        XFlush(gtk::x_display());
+    }
+
+    void unmap() {
+        is_mapped_ = wants_focus_ = false;
+        drag_.stop();
+        release_riders();
+        gtk_widget_hide(widget());
         XFlush(gtk::x_display());
     }
 
@@ -347,6 +403,10 @@ private:
     std::optional<PhysicalRect> windowed_bounds_;
     /// The monitor-filling window on which this one rides as a transient, to stay above it.
     X11Window* carrier_ = nullptr;
+    static constexpr std::chrono::milliseconds withdrawal_check_period{20};
+    static constexpr std::chrono::milliseconds withdrawal_patience{500};
+    /// Set while a map waits for the window manager to let go of the window hidden before.
+    std::unique_ptr<Timer> withdrawal_;
 };
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <objbase.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 
 namespace os {
@@ -73,16 +75,28 @@ class PreciseTimer final : public Timer {
 public:
     PreciseTimer(std::chrono::milliseconds period, std::function<void()> on_tick)
         : state_(std::make_shared<State>(std::move(on_tick))) {
+        {
+            std::scoped_lock lock(living().mutex);
+            key_ = ++living().last_key;
+            living().states.emplace(key_, state_);
+        }
         timer_ = base::must(start_waitable_timer(period));
         // The tick is queued on the pool rather than run in the wait thread: Wine's pool counts
         // such a tick as pending before it holds the pool's lock, and an `UnregisterWaitEx` that
         // meets it there takes it out of a queue that it was never in, which ends the process.
-        if (!RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal, this, INFINITE,
+        if (!RegisterWaitForSingleObject(&wait_, timer_.get(), on_signal,
+                                         reinterpret_cast<void*>(key_), INFINITE,
                                          WT_EXECUTEDEFAULT))
             base::fail(last_error().value().message);
     }
 
-    ~PreciseTimer() override { UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE); }
+    ~PreciseTimer() override {
+        {
+            std::scoped_lock lock(living().mutex);
+            living().states.erase(key_);
+        }
+        UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
+    }
 
 private:
     struct State {
@@ -91,11 +105,28 @@ private:
         std::atomic<bool> is_pending = false;
     };
 
-    static void CALLBACK on_signal(void* timer, BOOLEAN) {
-        const auto& state = static_cast<PreciseTimer*>(timer)->state_;
-        if (state->is_pending.exchange(true))
+    /// A tick finds its timer here, by a number that is never given again, and not by a pointer:
+    /// Windows runs no tick once `UnregisterWaitEx` has returned, but Wine's pool now and then
+    /// still runs one, which would touch the memory of a timer that is gone.
+    struct Living {
+        std::mutex mutex;
+        std::uintptr_t last_key = 0;
+        std::map<std::uintptr_t, std::shared_ptr<State>> states;
+    };
+
+    /// Never destroyed, since a late tick may come while the process ends.
+    static Living& living() {
+        static auto& instance = *new Living;
+        return instance;
+    }
+
+    /// Under the lock, so that the state can neither go meanwhile nor end on this thread.
+    static void CALLBACK on_signal(void* key, BOOLEAN) {
+        std::scoped_lock lock(living().mutex);
+        auto found = living().states.find(reinterpret_cast<std::uintptr_t>(key));
+        if (found == living().states.end() || found->second->is_pending.exchange(true))
             return;
-        ui_loop_post([weak = std::weak_ptr(state)] {
+        ui_loop_post([weak = std::weak_ptr(found->second)] {
             if (auto alive = weak.lock()) {
                 base::guarded(alive->on_tick);
                 alive->is_pending = false;
@@ -104,6 +135,7 @@ private:
     }
 
     std::shared_ptr<State> state_;
+    std::uintptr_t key_ = 0;
     UniqueHandle timer_;
     HANDLE wait_ = nullptr;
 };

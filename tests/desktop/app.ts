@@ -79,8 +79,7 @@ class WebKitPage extends Page {
    */
   override async click(target: Target, button: Button = 'left') {
     if (button === 'left') return this.untilGiven('the click', () => super.click(target, button));
-    await this.move(centreOf(await this.boundsOf(target)));
-    await this.app.desktop.click(undefined, button);
+    await this.clickInOneGo(target, button);
   }
 
   /**
@@ -110,9 +109,13 @@ class WebKitPage extends Page {
   }
 
   /** In one go: on a busy machine two clicks of their own would lie too far apart. */
-  async doubleClick(target: Target) {
+  doubleClick(target: Target) {
+    return this.clickInOneGo(target, 'left', 2);
+  }
+
+  private async clickInOneGo(target: Target, button: Button, times = 1) {
     await this.move(centreOf(await this.boundsOf(target)));
-    await this.app.desktop.click(undefined, 'left', 2);
+    await this.app.desktop.click(undefined, button, times);
   }
 
   key(combination: string) {

@@ -134,6 +134,7 @@ private:
         });
     }
 
+    /// The table owns the state too; this owner lets it end outside the table's lock.
     std::shared_ptr<State> state_;
     std::uintptr_t key_ = 0;
     UniqueHandle timer_;

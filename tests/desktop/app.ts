@@ -16,11 +16,28 @@ export interface LinuxAppOptions extends AppOptions {
   wrapper?: string[];
 }
 
-/** The presses and releases that the page has been given, numbered in the order it got them. */
+/**
+ * The presses and releases that the page has been given, numbered in the order it got them, and
+ * the last of its pointer events with what each landed on, for the record of a failure.
+ */
 const pointerPresses = `(window.testPresses ??= (() => {
-  const seen = { page: performance.timeOrigin, count: 0, press: 0, release: 0 };
-  addEventListener('pointerdown', () => (seen.press = ++seen.count), true);
-  addEventListener('pointerup', () => (seen.release = ++seen.count), true);
+  const seen = { page: performance.timeOrigin, count: 0, press: 0, release: 0, recent: [] };
+  const name = (target) => {
+    if (!(target instanceof Element)) return String(target);
+    const element = target.closest('button, input, a, [role], [aria-label]') ?? target;
+    const text = (element.getAttribute('aria-label') ?? element.textContent ?? '').trim();
+    const role = element.getAttribute('role');
+    return element.localName + (role ? '[' + role + ']' : '') + ' ' + JSON.stringify(text.slice(0, 24));
+  };
+  const note = (event) => {
+    const dialogs = document.querySelectorAll('[role=dialog]').length;
+    seen.recent.push(Math.round(event.timeStamp) + ' ms ' + event.type + ' at (' + event.clientX + ', ' +
+      event.clientY + ') on ' + name(event.target) + ', ' + dialogs + ' dialogs');
+    seen.recent.splice(0, seen.recent.length - 12);
+  };
+  addEventListener('pointerdown', (event) => (note(event), (seen.press = ++seen.count)), true);
+  addEventListener('pointerup', (event) => (note(event), (seen.release = ++seen.count)), true);
+  addEventListener('click', note, true);
   return seen;
 })())`;
 
@@ -29,6 +46,7 @@ interface PointerPresses {
   count: number;
   press: number;
   release: number;
+  recent: string[];
 }
 
 class WebKitPage extends Page {
@@ -100,6 +118,7 @@ class WebKitPage extends Page {
         if (error.message === 'the view has gone') return undefined;
         throw error;
       });
+      if (seen) this.app.pointerEvents.set(this.label, seen.recent);
       return (
         !seen ||
         seen.page !== before.page ||
@@ -132,6 +151,8 @@ export class LinuxApp extends App {
   private readonly inspectors = new Map<string, Promise<Inspector>>();
   /** Asking about one window is many times quicker than going through all of them. */
   private readonly windowIds = new Map<string, string>();
+  /** The last pointer events that each page told of, as the tests' clicks last saw them. */
+  readonly pointerEvents = new Map<string, string[]>();
 
   private constructor(
     desktop: Desktop,
@@ -161,8 +182,16 @@ export class LinuxApp extends App {
     return super.launch();
   }
 
+  override record() {
+    const pages = Array.from(this.pointerEvents, ([label, events]) =>
+      [`pointer events of ${label}:`, ...events].join('\n'),
+    );
+    return [super.record(), ...pages].join('\n');
+  }
+
   spawn() {
     this.windowIds.clear();
+    this.pointerEvents.clear();
     const { wrapper = [], program = join(binFolder, 'pellow-desktop'), env } = this.options;
     const [command, ...args] = [...wrapper, program];
     return spawn(command, args, {

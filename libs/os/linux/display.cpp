@@ -54,6 +54,30 @@ void activate(GtkWindow* window) {
                        {on_behalf_of_user, static_cast<long>(server_time())});
 }
 
+XID parent_of(XID window) {
+    XID root, parent, *children = nullptr;
+    unsigned count;
+    if (!XQueryTree(x_display(), window, &root, &parent, &children, &count))
+        return None;
+    Owned<XID, XFree> owned(children);
+    return parent;
+}
+
+std::vector<long> property_values(XID window, Atom property, Atom type, long count) {
+    Atom actual_type = None;
+    int format = 0;
+    unsigned long found = 0, left_over = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(x_display(), window, property, 0, count, False, type, &actual_type, &format,
+                       &found, &left_over, &data);
+    Owned<unsigned char, XFree> owned(data);
+    if (!data || actual_type != type || format != 32)
+        return {};
+    // Xlib hands 32-bit values over as longs.
+    auto* values = reinterpret_cast<long*>(data);
+    return {values, values + found};
+}
+
 bool is_active(GtkWindow* window) {
     // The server's own focus: the window manager's record of the active window follows it only
     // once the manager has caught up, and GTK's own answer is "no" for as long as a hotkey is held
@@ -63,15 +87,8 @@ bool is_active(GtkWindow* window) {
     XGetInputFocus(x_display(), &focus, &revert_to);
     // The window that has the focus may be gone by the time it is asked about.
     gdk_x11_display_error_trap_push(gdk_display_get_default());
-    while (focus != None && focus != PointerRoot && focus != x_root() && focus != x_id(window)) {
-        XID root, parent = None;
-        XID* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(x_display(), focus, &root, &parent, &children, &count))
-            parent = None;
-        Owned<XID, XFree> owned(children);
-        focus = parent;
-    }
+    while (focus != None && focus != PointerRoot && focus != x_root() && focus != x_id(window))
+        focus = parent_of(focus);
     gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
     return focus == x_id(window);
 }

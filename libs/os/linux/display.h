@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 
 #include <initializer_list>
+#include <vector>
 
 // The X server, through the connection that GTK has opened.
 namespace os::gtk {
@@ -46,6 +47,13 @@ struct PointerState {
 PointerState pointer_state();
 
 bool is_key_down(unsigned key_code);
+
+/// The window that holds `window`: the root window, or a frame of the window manager's. None
+/// where the server knows no such window.
+XID parent_of(XID window);
+
+/// The first `count` values of a property of 32-bit values, if the window has it with that type.
+std::vector<long> property_values(XID window, Atom property, Atom type, long count);
 
 /// Sends the window manager a request about `window`, with up to five numbers.
 void ask_window_manager(XID window, const char* request, std::initializer_list<long> data = {});

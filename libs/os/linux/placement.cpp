@@ -31,16 +31,10 @@ PhysicalRect bounds_on_server(XID window) {
 /// How far the window manager's frame reaches beyond the window: left, right, top and bottom.
 std::array<long, 4> frame_extents(XID window) {
     std::array<long, 4> extents{};
-    Atom type;
-    int format;
-    unsigned long count, left_over;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(x_display(), window, gdk_x11_get_xatom_by_name("_NET_FRAME_EXTENTS"), 0,
-                       extents.size(), False, XA_CARDINAL, &type, &format, &count, &left_over,
-                       &data);
-    Owned<unsigned char, XFree> owned(data);
-    if (data && format == 32 && count == extents.size())
-        std::copy_n(reinterpret_cast<long*>(data), extents.size(), extents.begin());
+    auto values = property_values(window, gdk_x11_get_xatom_by_name("_NET_FRAME_EXTENTS"),
+                                  XA_CARDINAL, extents.size());
+    if (values.size() == extents.size())
+        std::copy(values.begin(), values.end(), extents.begin());
     return extents;
 }
 

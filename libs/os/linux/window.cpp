@@ -59,31 +59,20 @@ GtkWindow* realized_window(const WindowOptions& options) {
     return window;
 }
 
-/// The root window for one that the window manager does not hold in a frame of its own.
-XID parent_of(GtkWindow* window) {
-    XID root, parent, *children = nullptr;
-    unsigned count;
-    if (!XQueryTree(gtk::x_display(), gtk::x_id(window), &root, &parent, &children, &count))
-        return gtk::x_root();
-    gtk::Owned<XID, XFree> owned_children(children);
-    return parent;
+/// Whether the window manager holds the window in a frame of its own.
+bool is_framed(GtkWindow* window) {
+    XID parent = gtk::parent_of(gtk::x_id(window));
+    return parent != None && parent != gtk::x_root();
 }
 
 /// Whether the window manager has a window in hand. Once done with it, it has given it back to the
 /// root window and says so in WM_STATE, or removes that.
 bool is_held_by_manager(GtkWindow* window) {
-    if (parent_of(window) != gtk::x_root())
+    if (is_framed(window))
         return true;
-    Atom state = gdk_x11_get_xatom_by_name("WM_STATE");
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, rest = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(gtk::x_display(), gtk::x_id(window), state, 0, 1, False, state, &type,
-                       &format, &count, &rest, &data);
-    gtk::Owned<unsigned char, XFree> owned(data);
-    return type == state && format == 32 && count == 1 &&
-           *reinterpret_cast<long*>(data) != WithdrawnState;
+    Atom wm_state = gdk_x11_get_xatom_by_name("WM_STATE");
+    auto state = gtk::property_values(gtk::x_id(window), wm_state, wm_state, 1);
+    return state.size() == 1 && state[0] != WithdrawnState;
 }
 
 long shared_area(PhysicalRect one, PhysicalRect other) {
@@ -259,9 +248,7 @@ public:
             drag_.start(edge);
     }
 
-    bool is_leaving() const {
-        return !gtk_widget_get_visible(widget()) && parent_of(native()) != gtk::x_root();
-    }
+    bool is_leaving() const { return !gtk_widget_get_visible(widget()) && is_framed(native()); }
 
 private:
     GtkWidget* widget() const { return GTK_WIDGET(native()); }

@@ -288,8 +288,10 @@ private:
     /// hidden for good. So it is shown once the manager has let go of it, or half a second on with
     /// a manager that never does.
     bool awaits_withdrawal() {
-        if (withdrawal_ || is_overlay() || !is_held_by_manager(native()))
-            return withdrawal_ != nullptr;
+        if (withdrawal_)
+            return true;
+        if (is_overlay() || !is_held_by_manager(native()))
+            return false;
         auto until = std::chrono::steady_clock::now() + withdrawal_patience;
         withdrawal_ = Timer::create(withdrawal_check_period, [this, until] {
             if (!is_held_by_manager(native()) || std::chrono::steady_clock::now() > until)

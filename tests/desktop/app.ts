@@ -127,6 +127,28 @@ class WebKitPage extends Page {
     });
   }
 
+  /**
+   * WebKit gives the bounds that an animation gives an element as of the last frame that it
+   * rendered, and brings them up to date only as it renders the next, while the animation's state
+   * follows the clock. So between two frames an animation that has ended by the clock can leave an
+   * element where an earlier frame drew it: on a busy machine, a dialog still scaled down as it
+   * began to open, which two looks without a frame between them saw at rest, so that the click on
+   * its button went beside it. A look taken as a frame renders sees both as of that frame.
+   */
+  protected override look(expression: string) {
+    return `new Promise((resolve, reject) => {
+      const late = setTimeout(() => reject(new Error('the page rendered no frame in 5 s')), 5000);
+      requestAnimationFrame(() => {
+        clearTimeout(late);
+        try {
+          resolve(${expression});
+        } catch (error) {
+          reject(error);
+        }
+      });
+    })`;
+  }
+
   /** In one go: on a busy machine two clicks of their own would lie too far apart. */
   doubleClick(target: Target) {
     return this.clickInOneGo(target, 'left', 2);

@@ -51,18 +51,24 @@ export abstract class Page {
     return this.evaluate<boolean>(`Boolean(${elementScript(target)})`);
   }
 
+  /** An expression that looks at the page, as this engine gives a look that agrees with itself. */
+  protected look(expression: string) {
+    return expression;
+  }
+
   /** Waits for the element, scrolls it into view, and gives its place once it has come to rest. */
   async boundsOf(target: Target) {
+    const look = this.look(`((e) => {
+      e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
+      // On a busy machine an element that is sliding in can stand still between two looks.
+      const arriving = document.getAnimations().some(({ playState, effect }) =>
+        playState === 'running' && effect.getTiming().iterations === 1 && effect.target.contains(e));
+      const { x, y, width, height } = e.getBoundingClientRect();
+      return arriving ? null : { x, y, width, height };
+    })(${elementScript(target)})`);
     let before: string;
     return until(`the element ${JSON.stringify(target)}`, async () => {
-      const bounds = await this.evaluate<Rect | null>(`((e) => {
-        e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
-        // On a busy machine an element that is sliding in can stand still between two looks.
-        const arriving = document.getAnimations().some(({ playState, effect }) =>
-          playState === 'running' && effect.getTiming().iterations === 1 && effect.target.contains(e));
-        const { x, y, width, height } = e.getBoundingClientRect();
-        return arriving ? null : { x, y, width, height };
-      })(${elementScript(target)})`);
+      const bounds = await this.evaluate<Rect | null>(look);
       const rests = JSON.stringify(bounds) === before;
       before = JSON.stringify(bounds);
       return rests && bounds;

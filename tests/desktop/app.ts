@@ -128,12 +128,13 @@ class WebKitPage extends Page {
   }
 
   /**
-   * WebKit gives the bounds that an animation gives an element as of the last frame that it
-   * rendered, and brings them up to date only as it renders the next, while the animation's state
-   * follows the clock. So between two frames an animation that has ended by the clock can leave an
-   * element where an earlier frame drew it: on a busy machine, a dialog still scaled down as it
-   * began to open, which two looks without a frame between them saw at rest, so that the click on
-   * its button went beside it. A look taken as a frame renders sees both as of that frame.
+   * While an animation scales an element, WebKit can give the element's bounds as of an early frame
+   * of it, and brings them up to date only in the first frame that it renders after the animation
+   * has ended; the animation's state follows the clock. So between two frames an animation that
+   * has ended by the clock can leave the bounds where an early frame put them: on a busy machine, a
+   * dialog still scaled down as it began to open, which two looks without a frame between them saw
+   * at rest, so that the click on its button went beside it. Looks taken as frames render lie in
+   * two frames, the second of which has brought the bounds up to date.
    */
   protected override look(expression: string) {
     return `new Promise((resolve, reject) => {

@@ -58,7 +58,7 @@ export abstract class Page {
 
   /** Waits for the element, scrolls it into view, and gives its place once it has come to rest. */
   async boundsOf(target: Target) {
-    const look = this.look(`((e) => {
+    const script = this.look(`((e) => {
       e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
       // On a busy machine an element that is sliding in can stand still between two looks.
       const arriving = document.getAnimations().some(({ playState, effect }) =>
@@ -68,7 +68,7 @@ export abstract class Page {
     })(${elementScript(target)})`);
     let before: string;
     return until(`the element ${JSON.stringify(target)}`, async () => {
-      const bounds = await this.evaluate<Rect | null>(look);
+      const bounds = await this.evaluate<Rect | null>(script);
       const rests = JSON.stringify(bounds) === before;
       before = JSON.stringify(bounds);
       return rests && bounds;

@@ -165,10 +165,14 @@ export class Desktop {
     await this.run('xdotool', 'mousemove', x - step, y, 'mousemove_relative', '--', step, 0);
   }
 
+  /** Clicks in a row go in one go, each once the X server has played the one before: see the script. */
   async click(at?: Point, button: Button = 'left', times = 1) {
     if (at) await this.move(at);
     await this.beforePress();
-    await this.run('xdotool', 'click', '--repeat', times, '--delay', 20, buttons[button]);
+    const clicks = projectPath('tests/support/click.py');
+    await (times === 1
+      ? this.run('xdotool', 'click', buttons[button])
+      : this.run('python3', clicks, buttons[button], times, 20));
   }
 
   async press(button: Button = 'left') {

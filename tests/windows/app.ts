@@ -1,4 +1,4 @@
-import type { ChildProcess } from 'node:child_process';
+import { execFileSync, type ChildProcess } from 'node:child_process';
 import { join } from 'node:path';
 import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../support/app';
 import type { Button } from '../support/desktop';
@@ -126,7 +126,39 @@ export class WindowsApp extends App {
   }
 
   override record() {
-    return `${super.record()}\nbrowser:\n${this.relay.problems.slice(-10).join('\n')}`;
+    return [
+      super.record(),
+      `browser:\n${this.relay.problems.slice(-10).join('\n')}`,
+      `windows of the overlay:\n${this.overlayWindows()}`,
+    ].join('\n');
+  }
+
+  /** Where Wine's X windows of the overlay are, whether shown, and how the manager holds them. */
+  private overlayWindows() {
+    const x = (program: string, ...args: string[]) => {
+      try {
+        return execFileSync(program, args, {
+          env: this.desktop.env,
+          encoding: 'utf8',
+          timeout: 5000,
+        });
+      } catch (error) {
+        return `${program} failed: ${(error as Error).message}`;
+      }
+    };
+    const facts = /Map State|Override Redirect/;
+    return x('xwininfo', '-root', '-tree')
+      .split('\n')
+      .filter((line) => line.includes('"pellow-cursor.exe"'))
+      .map((line) => {
+        const id = line.trim().split(' ')[0]!;
+        const info = x('xwininfo', '-id', id)
+          .split('\n')
+          .filter((fact) => facts.test(fact));
+        const states = x('xprop', '-id', id, 'WM_STATE', '_NET_WM_STATE').trim().split('\n');
+        return [line.trim(), ...info.map((fact) => fact.trim()), ...states].join('; ');
+      })
+      .join('\n');
   }
 
   spawn() {

@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../support/app';
 import type { Button } from '../support/desktop';
 import { Page, type Target } from '../support/page';
-import { centreOf, type Picture, type Point } from '../support/picture';
+import { centreOf, type Picture, type Point, type Rect } from '../support/picture';
 import { projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Relay, type View } from './stand-in/relay';
@@ -133,7 +133,10 @@ export class WindowsApp extends App {
     ].join('\n');
   }
 
-  /** Where Wine's X windows of the overlay are, whether shown, and how the manager holds them. */
+  /**
+   * Where Wine's X windows of the overlay are, whether shown, how the manager holds them, and which
+   * shown windows lie over one that is shown.
+   */
   private overlayWindows() {
     const x = (program: string, ...args: string[]) => {
       try {
@@ -147,16 +150,37 @@ export class WindowsApp extends App {
       }
     };
     const facts = /Map State|Override Redirect/;
-    return x('xwininfo', '-root', '-tree')
-      .split('\n')
-      .filter((line) => line.includes('"pellow-cursor.exe"'))
-      .map((line) => {
-        const id = line.trim().split(' ')[0]!;
-        const info = x('xwininfo', '-id', id)
+    // The tree gives the topmost first, and each window's own windows right after it.
+    const tree = x('xwininfo', '-root', '-tree').split('\n');
+    const isTopLevel = (line: string) => /^ {5}0x/.test(line);
+    const idOf = (line: string) => line.trim().split(' ')[0]!;
+    const placeOf = (line: string) => {
+      const [, width, height, x, y] = (/ (\d+)x(\d+)\S* +\+(-?\d+)\+(-?\d+)$/.exec(line) ?? []).map(
+        Number,
+      );
+      return { x: x!, y: y!, width: width!, height: height! };
+    };
+    const overlap = (a: Rect, b: Rect) =>
+      a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const isShown = (line: string) => x('xwininfo', '-id', idOf(line)).includes('IsViewable');
+    return tree
+      .flatMap((line, at) => {
+        if (!line.includes('"pellow-cursor.exe"')) return [];
+        const info = x('xwininfo', '-id', idOf(line))
           .split('\n')
           .filter((fact) => facts.test(fact));
-        const states = x('xprop', '-id', id, 'WM_STATE', '_NET_WM_STATE').trim().split('\n');
-        return [line.trim(), ...info.map((fact) => fact.trim()), ...states].join('; ');
+        const states = x('xprop', '-id', idOf(line), 'WM_STATE', '_NET_WM_STATE')
+          .trim()
+          .split('\n');
+        const row = [line.trim(), ...info.map((fact) => fact.trim()), ...states].join('; ');
+        const place = placeOf(line);
+        if (!info.some((fact) => fact.includes('IsViewable')) || place.width < 2) return [row];
+        const own = tree.slice(0, at + 1).findLastIndex(isTopLevel);
+        const over = tree
+          .slice(0, own)
+          .filter((other) => isTopLevel(other) && overlap(placeOf(other), place) && isShown(other))
+          .map((other) => other.trim());
+        return [row, `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`];
       })
       .join('\n');
   }

@@ -134,8 +134,8 @@ export class WindowsApp extends App {
   }
 
   /**
-   * Where Wine's X windows of the overlay are, whether shown, how the manager holds them, and which
-   * shown windows lie over one that is shown.
+   * Where Wine's X windows of the overlay are, whether shown and in what shape, how the manager
+   * holds them, and which shown windows lie over one that is shown.
    */
   private overlayWindows() {
     const x = (program: string, ...args: string[]) => {
@@ -149,7 +149,7 @@ export class WindowsApp extends App {
         return `${program} failed: ${(error as Error).message}`;
       }
     };
-    const facts = /Map State|Override Redirect/;
+    const facts = /Depth|Map State|Override Redirect|shape extents/;
     // The tree gives the topmost first, and each window's own windows right after it.
     const tree = x('xwininfo', '-root', '-tree').split('\n');
     const isTopLevel = (line: string) => /^ {5}0x/.test(line);
@@ -162,25 +162,30 @@ export class WindowsApp extends App {
     };
     const overlap = (a: Rect, b: Rect) =>
       a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    const isShown = (line: string) => x('xwininfo', '-id', idOf(line)).includes('IsViewable');
+    const infoOf = (line: string) =>
+      x('xwininfo', '-shape', '-id', idOf(line))
+        .split('\n')
+        .filter((fact) => facts.test(fact))
+        .map((fact) => fact.trim());
+    const isShown = (line: string) => infoOf(line).includes('Map State: IsViewable');
     return tree
       .flatMap((line, at) => {
         if (!line.includes('"pellow-cursor.exe"')) return [];
-        const info = x('xwininfo', '-id', idOf(line))
-          .split('\n')
-          .filter((fact) => facts.test(fact));
+        const info = infoOf(line);
         const states = x('xprop', '-id', idOf(line), 'WM_STATE', '_NET_WM_STATE')
           .trim()
           .split('\n');
-        const row = [line.trim(), ...info.map((fact) => fact.trim()), ...states].join('; ');
+        const row = [line.trim(), ...info, ...states].join('; ');
         const place = placeOf(line);
-        if (!info.some((fact) => fact.includes('IsViewable')) || place.width < 2) return [row];
+        if (!info.includes('Map State: IsViewable') || place.width < 2) return [row];
         const own = tree.slice(0, at + 1).findLastIndex(isTopLevel);
+        const frame =
+          own < at ? [`  in: ${[tree[own]!.trim(), ...infoOf(tree[own]!)].join('; ')}`] : [];
         const over = tree
           .slice(0, own)
           .filter((other) => isTopLevel(other) && overlap(placeOf(other), place) && isShown(other))
           .map((other) => other.trim());
-        return [row, `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`];
+        return [row, ...frame, `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`];
       })
       .join('\n');
   }

@@ -19,9 +19,17 @@ async function listen(app: App): Promise<Listener> {
   xev.stdout.on('data', (text) => (output += text));
   const event =
     /^(?:Key(Press|Release) event[^]*?keysym 0x\w+, (\w+)\)|ButtonPress event[^]*?button (\d+),)/gm;
-  // It names no class, which the desktop's list of windows goes by.
-  const id = (await app.desktop.run('xdotool', 'search', '--sync', '--name', '^listener$')).trim();
-  const bounds = await until('the listener', () => app.desktop.boundsOf(id));
+  // It names no class, which the desktop's list of windows goes by, but its first line names its
+  // window: a search of the whole tree fails when a window goes in the middle of it.
+  const shown = async () => {
+    const id = /^Outer window is (0x\w+)/m.exec(output)?.[1];
+    const bounds = id && (await app.desktop.boundsOf(id));
+    return bounds && { id: Number(id), bounds };
+  };
+  const { id, bounds } = await until('the listener', shown).catch((error: Error) => {
+    xev.kill();
+    throw error;
+  });
   return {
     bounds,
     heard: () =>
@@ -29,7 +37,7 @@ async function listen(app: App): Promise<Listener> {
         if (key) return change === 'Release' ? `${key} up` : key;
         return button === '1' ? 'click' : `button ${button}`;
       }),
-    hasKeyboard: async () => (await app.desktop.run('xdotool', 'getactivewindow')).trim() === id,
+    hasKeyboard: async () => Number(await app.desktop.run('xdotool', 'getactivewindow')) === id,
     stop: () => xev.kill(),
   };
 }

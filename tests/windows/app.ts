@@ -264,7 +264,9 @@ export class WindowsApp extends App {
       );
     };
     if (await hasKeyboard()) return;
-    await this.desktop.run('xdotool', 'search', '--name', '^backdrop$', 'windowactivate');
+    // Not by xdotool's search, which fails when a window goes in the middle of it.
+    const { id } = await this.desktop.window('backdrop');
+    await this.desktop.run('xdotool', 'windowactivate', id);
     await until('a window of Wine with the keyboard', hasKeyboard);
   }
 

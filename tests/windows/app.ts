@@ -155,10 +155,10 @@ export class WindowsApp extends App {
     const isTopLevel = (line: string) => /^ {5}0x/.test(line);
     const idOf = (line: string) => line.trim().split(' ')[0]!;
     const placeOf = (line: string) => {
-      const [, width, height, x, y] = (/ (\d+)x(\d+)\S* +\+(-?\d+)\+(-?\d+)$/.exec(line) ?? []).map(
-        Number,
-      );
-      return { x: x!, y: y!, width: width!, height: height! };
+      const [, width, height, left, top] = (
+        / (\d+)x(\d+)\S* +\+(-?\d+)\+(-?\d+)$/.exec(line) ?? []
+      ).map(Number);
+      return { x: left!, y: top!, width: width!, height: height! };
     };
     const overlap = (a: Rect, b: Rect) =>
       a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -1,9 +1,10 @@
 import { execFileSync, type ChildProcess } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../support/app';
 import type { Button } from '../support/desktop';
 import { Page, type Target } from '../support/page';
-import { centreOf, type Picture, type Point, type Rect } from '../support/picture';
+import { centreOf, Picture, type Point, type Rect } from '../support/picture';
 import { projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Relay, type View } from './stand-in/relay';
@@ -168,6 +169,29 @@ export class WindowsApp extends App {
         .filter((fact) => facts.test(fact))
         .map((fact) => fact.trim());
     const isShown = (line: string) => infoOf(line).includes('Map State: IsViewable');
+    // What the window holds itself, whatever the compositor shows of it.
+    const drawnIn = (line: string) => {
+      let own: Picture;
+      try {
+        own = Picture.fromXwd(
+          execFileSync('xwd', ['-silent', '-id', idOf(line)], {
+            env: this.desktop.env,
+            timeout: 5000,
+          }),
+        );
+      } catch (error) {
+        return `xwd failed: ${(error as Error).message}`;
+      }
+      let [left, top, right, bottom] = [Infinity, Infinity, 0, 0];
+      const drawn = own.count(([red, green, blue], x, y) => {
+        if (red + green + blue === 0) return false;
+        [left, top] = [Math.min(left, x), Math.min(top, y)];
+        [right, bottom] = [Math.max(right, x + 1), Math.max(bottom, y + 1)];
+        return true;
+      });
+      const box = drawn ? ` in ${right - left}x${bottom - top}+${left}+${top}` : '';
+      return `own pixels: ${drawn} of ${own.width}x${own.height} not black${box}`;
+    };
     return tree
       .flatMap((line, at) => {
         if (!line.includes('"pellow-cursor.exe"')) return [];
@@ -175,19 +199,35 @@ export class WindowsApp extends App {
         const states = x('xprop', '-id', idOf(line), 'WM_STATE', '_NET_WM_STATE')
           .trim()
           .split('\n');
-        const row = [line.trim(), ...info, ...states].join('; ');
         const place = placeOf(line);
-        if (!info.includes('Map State: IsViewable') || place.width < 2) return [row];
+        if (!info.includes('Map State: IsViewable') || place.width < 2)
+          return [[line.trim(), ...info, ...states].join('; ')];
+        const row = [line.trim(), ...info, ...states, drawnIn(line)].join('; ');
         const own = tree.slice(0, at + 1).findLastIndex(isTopLevel);
+        const holder = tree[own]!;
+        // The compositor takes the opacity from the frame.
+        const opacity = () => x('xprop', '-id', idOf(holder), '_NET_WM_WINDOW_OPACITY').trim();
         const frame =
-          own < at ? [`  in: ${[tree[own]!.trim(), ...infoOf(tree[own]!)].join('; ')}`] : [];
+          own < at
+            ? [`  in: ${[holder.trim(), ...infoOf(holder), opacity(), drawnIn(holder)].join('; ')}`]
+            : [];
         const over = tree
           .slice(0, own)
           .filter((other) => isTopLevel(other) && overlap(placeOf(other), place) && isShown(other))
           .map((other) => other.trim());
         return [row, ...frame, `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`];
       })
+      .concat(`compositor: ${this.isComposited() ? 'running' : 'gone'}`)
       .join('\n');
+  }
+
+  private isComposited() {
+    try {
+      const pid = readFileSync(join(this.desktop.folder, 'composited'), 'utf8').trim();
+      return existsSync(`/proc/${pid}`);
+    } catch {
+      return false;
+    }
   }
 
   spawn() {

@@ -5,6 +5,7 @@ import { App, identifier, trayItems, type AppOptions, type TrayItem } from '../s
 import type { Button } from '../support/desktop';
 import { Page, type Target } from '../support/page';
 import { centreOf, Picture, type Point, type Rect } from '../support/picture';
+import { lastLines } from '../support/failure-record';
 import { projectPath } from '../support/processes';
 import { until } from '../support/wait';
 import { Relay, type View } from './stand-in/relay';
@@ -131,6 +132,7 @@ export class WindowsApp extends App {
       super.record(),
       `browser:\n${this.relay.problems.slice(-10).join('\n')}`,
       `windows of the overlay:\n${this.overlayWindows()}`,
+      `desktop log:\n${this.desktopLog()}`,
     ].join('\n');
   }
 
@@ -219,6 +221,17 @@ export class WindowsApp extends App {
       })
       .concat(`compositor: ${this.isComposited() ? 'running' : 'gone'}`)
       .join('\n');
+  }
+
+  /** What the X server, the window manager and the compositor have said. */
+  private desktopLog() {
+    try {
+      const log = readFileSync(join(this.desktop.folder, 'desktop.log'), 'utf8');
+      // One of them repeats this for every event that it does not know.
+      return lastLines(log.replace(/^Xlib: ignoring invalid extension event \d+\n/gm, ''), 15);
+    } catch (error) {
+      return (error as Error).message;
+    }
   }
 
   private isComposited() {

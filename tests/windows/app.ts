@@ -209,9 +209,18 @@ export class WindowsApp extends App {
         const holder = tree[own]!;
         // The compositor takes the opacity from the frame.
         const opacity = () => x('xprop', '-id', idOf(holder), '_NET_WM_WINDOW_OPACITY').trim();
+        // The manager keeps windows of its own in the frame, beside the one that it holds.
+        const end = tree.findIndex((other, index) => index > own && isTopLevel(other));
+        const inside = tree
+          .slice(own + 1, end < 0 ? undefined : end)
+          .filter((other) => other === line || (overlap(placeOf(other), place) && isShown(other)))
+          .map((other) => (other === line ? '[this one]' : other.trim()));
         const frame =
           own < at
-            ? [`  in: ${[holder.trim(), ...infoOf(holder), opacity(), drawnIn(holder)].join('; ')}`]
+            ? [
+                `  in: ${[holder.trim(), ...infoOf(holder), opacity(), drawnIn(holder)].join('; ')}`,
+                `  shown in that frame over its place, topmost first: ${inside.join(' | ')}`,
+              ]
             : [];
         const over = tree
           .slice(0, own)

@@ -171,6 +171,16 @@ export class WindowsApp extends App {
         .filter((fact) => facts.test(fact))
         .map((fact) => fact.trim());
     const isShown = (line: string) => infoOf(line).includes('Map State: IsViewable');
+    // The skin's images differ by colour only: which one is drawn tells which button it shows.
+    const coloursOf = (picture: Picture) => {
+      const counts = new Map<string, number>();
+      picture.count((colour) => !counts.set(`${colour}`, (counts.get(`${colour}`) ?? 0) + 1));
+      return [...counts]
+        .sort(([, a], [, b]) => b - a)
+        .slice(0, 3)
+        .map(([colour, count]) => `${count} of ${colour}`)
+        .join(', ');
+    };
     // What the window holds itself, whatever the compositor shows of it.
     const drawnIn = (line: string) => {
       let own: Picture;
@@ -184,15 +194,15 @@ export class WindowsApp extends App {
       } catch (error) {
         return `xwd failed: ${(error as Error).message}`;
       }
-      let [left, top, right, bottom] = [Infinity, Infinity, 0, 0];
-      const drawn = own.count(([red, green, blue], x, y) => {
-        if (red + green + blue === 0) return false;
-        [left, top] = [Math.min(left, x), Math.min(top, y)];
-        [right, bottom] = [Math.max(right, x + 1), Math.max(bottom, y + 1)];
-        return true;
-      });
-      const box = drawn ? ` in ${right - left}x${bottom - top}+${left}+${top}` : '';
-      return `own pixels: ${drawn} of ${own.width}x${own.height} not black${box}`;
+      return `own pixels: ${own.width}x${own.height}, ${coloursOf(own)}`;
+    };
+    const onScreen = (place: Rect) => {
+      try {
+        const screen = Picture.fromXwd(readFileSync(join(this.desktop.folder, 'Xvfb_screen0')));
+        return `on the screen there: ${coloursOf(screen.crop(place))}`;
+      } catch (error) {
+        return `no screen: ${(error as Error).message}`;
+      }
     };
     return tree
       .flatMap((line, at) => {
@@ -226,7 +236,12 @@ export class WindowsApp extends App {
           .slice(0, own)
           .filter((other) => isTopLevel(other) && overlap(placeOf(other), place) && isShown(other))
           .map((other) => other.trim());
-        return [row, ...frame, `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`];
+        return [
+          row,
+          ...frame,
+          `  shown over it: ${over.length ? over.join(' | ') : 'nothing'}`,
+          `  ${onScreen(place)}`,
+        ];
       })
       .concat(`compositor: ${this.isComposited() ? 'running' : 'gone'}`)
       .join('\n');

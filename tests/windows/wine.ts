@@ -44,6 +44,16 @@ export async function setup() {
   };
   await run(...wineCommand(['wineboot', '--init']), env);
   await run(...wineCommand(['winecfg', '-v', 'win10']), env);
+  // Windows never activates a window that refuses activation, as the overlay's does. Wine does,
+  // when another window goes, and then hands the overlay's window to the window manager, which
+  // frames it. When a click hides the skin, the X server gives that click's release to the frame,
+  // which stays under the pointer until the manager has caught up: Wine never hears the release
+  // and counts the button as held, and the skin shows it held, until the next click. So the
+  // overlay programs keep their windows from the manager.
+  for (const program of ['pellow-cursor.exe', 'pellow-topcursor.exe']) {
+    const key = `HKCU\\Software\\Wine\\AppDefaults\\${program}\\X11 Driver`;
+    await run(...wineCommand(['reg', 'add', key, '/v', 'Managed', '/d', 'N', '/f']), env);
+  }
   await run('wineserver', ['--wait'], env);
   renameSync(unfinished, template);
 }

@@ -12,6 +12,11 @@ const settings = {
   WINEDEBUG: '-all',
   // With its debugger on, a program that crashes would hang.
   WINEDLLOVERRIDES: 'mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d',
+  // Wine's server kills a program that has not ended half a second after it has let go of the
+  // server, and the graphics library's cache of shaders waits for a thread of its own at that
+  // point: on a busy machine a test program that had passed was ended that way. Each desktop has
+  // a home of its own, so that cache was always empty anyway.
+  MESA_SHADER_CACHE_DISABLE: 'true',
 };
 
 /**

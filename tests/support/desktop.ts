@@ -94,12 +94,16 @@ export class Desktop {
 
   /** With one monitor, the system pointer is part of the picture. */
   async screenshot() {
-    if (this.monitors === 1)
-      return Picture.fromXwd(readFileSync(join(this.folder, 'Xvfb_screen0')));
+    if (this.monitors === 1) return this.framebuffer();
     // Not xwd: it pieces the picture together from the windows, and loses their transparency.
     const file = join(this.folder, 'screen.png');
     await this.run('scrot', '--silent', '--overwrite', '--quality', 90, file);
     return Picture.fromPng(file);
+  }
+
+  /** The screen as the X server that has one monitor holds it, read at once. */
+  framebuffer() {
+    return Picture.fromXwd(readFileSync(join(this.folder, 'Xvfb_screen0')));
   }
 
   /** Waits until the screen passes `check`, and gives that screenshot. */

@@ -141,13 +141,11 @@ export class WindowsApp extends App {
    * holds them, and which shown windows lie over one that is shown.
    */
   private overlayWindows() {
+    const call = (program: string, args: string[]) =>
+      execFileSync(program, args, { env: this.desktop.env, timeout: 5000 });
     const x = (program: string, ...args: string[]) => {
       try {
-        return execFileSync(program, args, {
-          env: this.desktop.env,
-          encoding: 'utf8',
-          timeout: 5000,
-        });
+        return call(program, args).toString();
       } catch (error) {
         return `${program} failed: ${(error as Error).message}`;
       }
@@ -185,12 +183,7 @@ export class WindowsApp extends App {
     const drawnIn = (line: string) => {
       let own: Picture;
       try {
-        own = Picture.fromXwd(
-          execFileSync('xwd', ['-silent', '-id', idOf(line)], {
-            env: this.desktop.env,
-            timeout: 5000,
-          }),
-        );
+        own = Picture.fromXwd(call('xwd', ['-silent', '-id', idOf(line)]));
       } catch (error) {
         return `xwd failed: ${(error as Error).message}`;
       }
@@ -198,8 +191,7 @@ export class WindowsApp extends App {
     };
     const onScreen = (place: Rect) => {
       try {
-        const screen = Picture.fromXwd(readFileSync(join(this.desktop.folder, 'Xvfb_screen0')));
-        return `on the screen there: ${coloursOf(screen.crop(place))}`;
+        return `on the screen there: ${coloursOf(this.desktop.framebuffer().crop(place))}`;
       } catch (error) {
         return `no screen: ${(error as Error).message}`;
       }
@@ -216,22 +208,22 @@ export class WindowsApp extends App {
           return [[line.trim(), ...info, ...states].join('; ')];
         const row = [line.trim(), ...info, ...states, drawnIn(line)].join('; ');
         const own = tree.slice(0, at + 1).findLastIndex(isTopLevel);
-        const holder = tree[own]!;
-        // The compositor takes the opacity from the frame.
-        const opacity = () => x('xprop', '-id', idOf(holder), '_NET_WM_WINDOW_OPACITY').trim();
-        // The manager keeps windows of its own in the frame, beside the one that it holds.
-        const end = tree.findIndex((other, index) => index > own && isTopLevel(other));
-        const inside = tree
-          .slice(own + 1, end < 0 ? undefined : end)
-          .filter((other) => other === line || (overlap(placeOf(other), place) && isShown(other)))
-          .map((other) => (other === line ? '[this one]' : other.trim()));
-        const frame =
-          own < at
-            ? [
-                `  in: ${[holder.trim(), ...infoOf(holder), opacity(), drawnIn(holder)].join('; ')}`,
-                `  shown in that frame over its place, topmost first: ${inside.join(' | ')}`,
-              ]
-            : [];
+        const frameOf = () => {
+          const holder = tree[own]!;
+          // The compositor takes the opacity from the frame.
+          const opacity = x('xprop', '-id', idOf(holder), '_NET_WM_WINDOW_OPACITY').trim();
+          // The manager keeps windows of its own in the frame, beside the one that it holds.
+          const end = tree.findIndex((other, index) => index > own && isTopLevel(other));
+          const inside = tree
+            .slice(own + 1, end < 0 ? undefined : end)
+            .filter((other) => other === line || (overlap(placeOf(other), place) && isShown(other)))
+            .map((other) => (other === line ? '[this one]' : other.trim()));
+          return [
+            `  in: ${[holder.trim(), ...infoOf(holder), opacity, drawnIn(holder)].join('; ')}`,
+            `  shown in that frame over its place, topmost first: ${inside.join(' | ')}`,
+          ];
+        };
+        const frame = own < at ? frameOf() : [];
         const over = tree
           .slice(0, own)
           .filter((other) => isTopLevel(other) && overlap(placeOf(other), place) && isShown(other))

@@ -172,7 +172,11 @@ export class WindowsApp extends App {
     // The skin's images differ by colour only: which one is drawn tells which button it shows.
     const coloursOf = (picture: Picture) => {
       const counts = new Map<string, number>();
-      picture.count((colour) => !counts.set(`${colour}`, (counts.get(`${colour}`) ?? 0) + 1));
+      picture.count((colour) => {
+        const key = `${colour}`;
+        counts.set(key, (counts.get(key) ?? 0) + 1);
+        return false;
+      });
       return [...counts]
         .sort(([, a], [, b]) => b - a)
         .slice(0, 3)
